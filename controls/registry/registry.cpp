@@ -1,0 +1,31 @@
+#include "registry/registry.h"
+
+#include <functional>
+#include <utility>
+
+namespace zolb {
+namespace {
+
+using Factory = std::unique_ptr<Control> (*)(Site&);
+
+// One row per control class of the library.
+const std::vector<std::pair<std::string_view, Factory>>& factories() {
+  static const std::vector<std::pair<std::string_view, Factory>> table{};
+  return table;
+}
+
+}  // namespace
+
+std::unique_ptr<Control> createControl(std::string_view className, Site& site) {
+  for (const auto& [name, make] : factories())
+    if (name == className) return make(site);
+  return nullptr;
+}
+
+std::vector<std::string_view> availableClasses() {
+  std::vector<std::string_view> names;
+  for (const auto& row : factories()) names.push_back(row.first);
+  return names;
+}
+
+}  // namespace zolb
