@@ -1,0 +1,88 @@
+// The software surface: a persistent 32-bit image with the scale, colours, font and drawing
+// operations of a form host's control surface, and the system drawing calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "zolb/foundation/surface.h"
+#include "zolb/platform/image.h"
+#include "zolb/platform/text.h"
+
+namespace zolb::platform {
+
+class RasterSurface final : public Surface {
+ public:
+  // A surface of w x h pixels (SizeLimitError beyond the limits), filled white, in the given
+  // scale mode, with back colour white, fore colour black, fill style transparent, fill colour
+  // black and the font "MS Sans Serif" 8.25 points.
+  RasterSurface(std::int32_t widthPx, std::int32_t heightPx, std::shared_ptr<TextEngine> text,
+                ScaleMode initial = ScaleMode::Twips);
+
+  // Changes the pixel size; the kept image is cropped or extended with the back colour.
+  void resize(std::int32_t widthPx, std::int32_t heightPx);
+  std::int32_t widthPx() const { return image_.width; }
+  std::int32_t heightPx() const { return image_.height; }
+  const Image& image() const { return image_; }
+  // The colour of one pixel as 0x00BBGGRR (for tests and hosts).
+  OLE_COLOR pixel(std::int32_t x, std::int32_t y) const { return toRgb(image_.at(x, y)); }
+  // How many times refresh() was called.
+  std::int64_t refreshCount() const { return refreshes_; }
+
+  void setScaleMode(ScaleMode mode) override;
+  ScaleMode scaleMode() const override { return mode_; }
+  float scaleWidth() const override;
+  float scaleHeight() const override;
+  float scaleX(float value, ScaleMode from, ScaleMode to) const override;
+  float scaleY(float value, ScaleMode from, ScaleMode to) const override;
+
+  void cls() override;
+  void setBackColor(OLE_COLOR c) override;
+  OLE_COLOR backColor() const override { return back_; }
+  void setForeColor(OLE_COLOR c) override { fore_ = c; }
+  OLE_COLOR foreColor() const override { return fore_; }
+  void setFillStyle(std::int32_t style) override { fillStyle_ = style; }
+  void setFillColor(OLE_COLOR c) override { fillColor_ = c; }
+
+  Font font() const override { return font_; }
+  void setFontName(std::string_view name) override;
+  void setFontSize(float points) override;
+  void setFontBold(bool on) override;
+  void setFontItalic(bool on) override;
+  void setFontUnderline(bool on) override;
+  void setFontStrikethru(bool on) override;
+  float textWidth(std::string_view text) const override;
+  float textHeight(std::string_view text) const override;
+
+  void line(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
+  void box(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
+  void filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
+  void pset(float x, float y, OLE_COLOR c) override;
+  void circle(float cx, float cy, float radius, OLE_COLOR c) override;
+  void paintPicture(const Picture& picture, float x, float y) override;
+  void refresh() override { ++refreshes_; }
+
+  void drawText(std::string_view text, const Rect& rect, std::uint32_t format) override;
+  void drawFocusRect(const Rect& rect) override;
+  void drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t flags) override;
+  void gradientFill(std::span<const TriVertex> vertices, std::span<const GradientRect> rects,
+                    std::uint32_t mode) override;
+  void gradientFill(std::span<const TriVertex> vertices,
+                    std::span<const GradientTriangle> triangles) override;
+
+ private:
+  const RealFont& realFont() const;
+
+  Image image_;
+  std::shared_ptr<TextEngine> text_;
+  ScaleMode mode_;
+  OLE_COLOR back_ = 0xFFFFFF;
+  OLE_COLOR fore_ = 0;
+  std::int32_t fillStyle_ = kFillTransparent;
+  OLE_COLOR fillColor_ = 0;
+  Font font_;
+  mutable std::shared_ptr<const RealFont> realised_;  // for font_, realised on first use
+  std::int64_t refreshes_ = 0;
+};
+
+}  // namespace zolb::platform

@@ -1,0 +1,70 @@
+// Fonts and text: realised fonts with metrics and glyphs, the engine that realises them from a
+// font object, and the text operations of the surface built on them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "zolb/foundation/types.h"
+#include "zolb/platform/image.h"
+
+namespace zolb::platform {
+
+struct FontMetrics {
+  std::int32_t ascent = 0;
+  std::int32_t descent = 0;
+  std::int32_t height = 0;  // ascent + descent (the text cell)
+  std::int32_t internalLeading = 0;
+  std::int32_t externalLeading = 0;
+};
+
+// A glyph's coverage: one byte per pixel (0 transparent .. 255 opaque), placed with its
+// top-left corner at (pen x + left, cell top + top).
+struct GlyphBitmap {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+// A font realised at a pixel size, with the underline and strikethrough attributes it was
+// asked for. Glyph look-ups are cached by the implementation, so drawing the same caption
+// again costs little.
+class RealFont {
+ public:
+  virtual ~RealFont() = default;
+  virtual const FontMetrics& metrics() const = 0;
+  virtual std::int32_t advance(char32_t ch) const = 0;
+  virtual const GlyphBitmap& glyph(char32_t ch) const = 0;
+  virtual bool underline() const = 0;
+  virtual bool strikethrough() const = 0;
+};
+
+class TextEngine {
+ public:
+  virtual ~TextEngine() = default;
+  // Realises a font object: size in points at 96 DPI (size 0 or less as 8 points), the name
+  // resolved through the engine's font configuration, falling back to a default face.
+  virtual std::shared_ptr<const RealFont> realise(const FontDesc& font) = 0;
+};
+
+// The engine of this platform: FreeType and fontconfig with the project's own font
+// configuration ("MS Sans Serif", "Tahoma", "Courier" from the Wine fonts, DejaVu as the
+// fallback). One shared instance per process.
+std::shared_ptr<TextEngine> systemTextEngine();
+
+// Width of a string with no prefix processing ("&" counts as a character), in pixels.
+std::int32_t textWidth(const RealFont& font, std::string_view utf8);
+// Height of a string: the cell height per line.
+std::int32_t textHeight(const RealFont& font, std::string_view utf8);
+
+// The text call: draws utf8 into rect with "&" prefixes ("&x" underlines x, "&&" draws "&"),
+// the format flags (left, centre, right, vertical centre, bottom, single line, no clip, no
+// prefix), clipped to rect unless DT_NOCLIP and always to the image, in colour (0x00BBGGRR), on
+// a transparent background. Placement rules as the system's text call has them.
+void drawText(Image& image, const RealFont& font, std::string_view utf8, const Rect& rect,
+              std::uint32_t format, OLE_COLOR colour);
+
+}  // namespace zolb::platform
