@@ -10,9 +10,10 @@ namespace zolb {
 class PropertyBag {
  public:
   virtual ~PropertyBag() = default;
-  // Returns the stored value of key, or defaultValue when the key is absent. The stored value
-  // comes back in the type it was stored with; the caller converts it (Variant::to...), which
-  // fails with ConversionError for a value of the wrong type. Throws HostError on failure.
+  // Returns the stored value of key converted to the type of defaultValue (as the host's
+  // conversion rules convert: "5" to a Long), or defaultValue when the key is absent. A value
+  // that cannot be converted throws ConversionError with a message naming the key; other
+  // failures throw HostError.
   virtual Variant read(std::string_view key, const Variant& defaultValue) = 0;
   // Stores value under key. The store leaves out a value equal to defaultValue. Throws
   // HostError on failure.
