@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "progressbar/marvolt_progressbar3.h"
+
 namespace zolb {
 namespace {
 
@@ -10,7 +12,12 @@ using Factory = std::unique_ptr<Control> (*)(Site&);
 
 // One row per control class of the library.
 const std::vector<std::pair<std::string_view, Factory>>& factories() {
-  static const std::vector<std::pair<std::string_view, Factory>> table{};
+  static const std::vector<std::pair<std::string_view, Factory>> table{
+      {"MarvoltProgressbar3",
+       [](Site& site) -> std::unique_ptr<Control> {
+         return std::make_unique<MarvoltProgressbar3>(site);
+       }},
+  };
   return table;
 }
 

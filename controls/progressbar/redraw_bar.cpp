@@ -1,0 +1,156 @@
+// The redraw of the bar: the colour table, the dispatch by frame style, and the filled part
+// made of gradient segments or of copies of a picture.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "progressbar/bar_colors.h"
+#include "progressbar/marvolt_progressbar3.h"
+#include "zolb/foundation/enums.h"
+#include "zolb/foundation/errors.h"
+#include "zolb/foundation/gradient.h"
+
+namespace zolb {
+
+using namespace progressbar;
+
+void MarvoltProgressbar3::RedrawBar() {
+  // The Vista layout snaps the control's height, and the host answers with a Resize whose
+  // redraw would run inside this one; the running redraw finishes the job itself.
+  if (layingOutVista_) return;
+  skipOnFailure([&] { BuildBarColors(); });
+  switch (barBorderStyle_) {
+    case 0:  // pb_XPStyle
+      SetVistaPartsVisible(false);
+      FrameXP();
+      DrawBarFill(wert_);
+      RightEdgeXP();
+      break;
+    case 1:  // pb_Vertieft
+      SetVistaPartsVisible(false);
+      FrameVertieft();
+      DrawBarFill(wert_);
+      RightEdgeVertieft();
+      break;
+    case 2:  // pb_Erhöht
+      SetVistaPartsVisible(false);
+      FrameErhoeht();
+      DrawBarFill(wert_);
+      RightEdgeErhoeht();
+      break;
+    case 3:  // pb_Fest
+      SetVistaPartsVisible(false);
+      FrameFest();
+      DrawBarFill(wert_);
+      RightEdgeFest();
+      break;
+    case 4:  // pb_Kein
+      SetVistaPartsVisible(false);
+      DrawBarFill(wert_);
+      RightEdgeKein();
+      break;
+    case 5:  // pb_Vista
+      SetVistaPartsVisible(true);
+      LayoutVistaParts();
+      DrawVistaBar(wert_);
+      RestorePixelScale();
+      break;
+    default:  // an unknown style draws nothing; the surface keeps what it holds
+      SetVistaPartsVisible(false);
+      break;
+  }
+}
+
+void MarvoltProgressbar3::BuildBarColors() {
+  for (int scheme = 0; scheme < static_cast<int>(kFixedSchemeStops.size()); ++scheme)
+    for (int stop = 1; stop < kStopCount; ++stop)
+      BarColors[scheme][stop] = kFixedSchemeStops[scheme][stop - 1];
+  // The user's colour is split into its bytes as stored; a system colour is not resolved.
+  const BarRgb user{static_cast<std::int32_t>(redOf(barColorUser_)),
+                    static_cast<std::int32_t>(greenOf(barColorUser_)),
+                    static_cast<std::int32_t>(blueOf(barColorUser_))};
+  for (int stop = 1; stop < kStopCount; ++stop) BarColors[kUserColorScheme][stop] = user;
+}
+
+void MarvoltProgressbar3::DrawBarFill(std::int32_t value) {
+  Surface& surface = site_.surface();
+  std::int32_t base = 0;
+  skipOnFailure([&] { base = roundHalfEven(surface.scaleWidth() - 6.0); });
+  // With `Max` = 0 the division has no result and the fill stays 0. A fill beyond the 32-bit
+  // range saturates, so a huge `Wert` shows a full bar rather than none.
+  std::int32_t fill = 0;
+  if (max_ != 0) fill = roundHalfEven(static_cast<double>(base) / max_ * value);
+  const std::int64_t last = static_cast<std::int64_t>(fill) - kFillInset;
+
+  // Copies or segments that would start right of the surface are invisible; the loops stop
+  // there so that a huge fill costs no more than a full bar.
+  std::int64_t visibleEnd = 0;
+  skipOnFailure([&] { visibleEnd = static_cast<std::int64_t>(std::ceil(
+                          std::clamp(surface.scaleWidth(), 0.0f, 1.0e9f))); });
+  const std::int64_t stopAt = std::min(last, visibleEnd);
+
+  if (barUsePicture_.raw() == -1) {
+    const Picture picture = PicPrgBar_;
+    if (!picture) return;
+    std::int32_t pw = 0;
+    skipOnFailure([&] {
+      pw = roundHalfEven(surface.scaleX(static_cast<float>(picture->widthHimetric),
+                                        ScaleMode::Himetric, ScaleMode::Pixels));
+    });
+    if (pw <= 0) return;
+    for (std::int64_t x = kFillInset; x <= stopAt; x += pw) {
+      skipOnFailure([&] {
+        surface.paintPicture(picture, static_cast<float>(x), static_cast<float>(pw) / 2.0f);
+      });
+      skipOnFailure([&] { surface.refresh(); });
+    }
+    return;
+  }
+  if (value == 0) {
+    FrameXP();
+    return;
+  }
+  // The setter of `BarBreite` keeps the code within the table.
+  const std::int32_t w = kSegmentWidths[barBreite_];
+  for (std::int64_t x = kFillInset; x <= stopAt; x += kSegmentPitch)
+    DrawSegment(static_cast<std::int32_t>(x), w);
+}
+
+void MarvoltProgressbar3::DrawSegment(std::int32_t x, std::int32_t w) {
+  Surface& surface = site_.surface();
+  double h = 0;
+  skipOnFailure([&] { h = surface.scaleHeight(); });
+  const std::int32_t y0 = kFillInset;
+  const std::int32_t y1 = roundHalfEven((h - 6) / 3);
+  const std::int32_t y2 = roundHalfEven((h - 6) / 3 * 2);
+  const std::int32_t y3 = roundHalfEven(h - 3);
+
+  // A `BarColor` outside the table leaves every vertex colour at 0: a black segment.
+  std::array<TriVertex, 4> stops{};
+  if (barColor_ >= 0 && barColor_ < kSchemeCount) {
+    for (int s = 1; s < kStopCount; ++s) {
+      const BarRgb& c = BarColors[barColor_][s];
+      stops[s - 1].red = ToColor16(static_cast<std::uint8_t>(c.red));
+      stops[s - 1].green = ToColor16(static_cast<std::uint8_t>(c.green));
+      stops[s - 1].blue = ToColor16(static_cast<std::uint8_t>(c.blue));
+    }
+  }
+  auto at = [&](std::int32_t vx, std::int32_t vy, int stop) {
+    TriVertex v = stops[stop - 1];
+    v.x = vx;
+    v.y = vy;
+    return v;
+  };
+  static constexpr std::array<GradientTriangle, 2> kTwoTriangles{{{0, 1, 2}, {0, 2, 3}}};
+  const std::array<std::array<TriVertex, 4>, 3> bands{{
+      {at(x, y0, 1), at(x + w, y0, 1), at(x + w, y1, 2), at(x, y1, 2)},
+      {at(x + w, y1, 2), at(x, y1, 2), at(x, y2, 3), at(x + w, y2, 3)},
+      {at(x + w, y2, 3), at(x, y2, 3), at(x, y3, 4), at(x + w, y3, 4)},
+  }};
+  for (const auto& band : bands)
+    skipOnFailure([&] { surface.gradientFill(band, kTwoTriangles); });
+  skipOnFailure([&] { surface.refresh(); });
+}
+
+}  // namespace zolb
