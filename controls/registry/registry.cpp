@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "checkbox/marvolt_checkbox3.h"
 #include "progressbar/marvolt_progressbar3.h"
 
 namespace zolb {
@@ -13,6 +14,10 @@ using Factory = std::unique_ptr<Control> (*)(Site&);
 // One row per control class of the library.
 const std::vector<std::pair<std::string_view, Factory>>& factories() {
   static const std::vector<std::pair<std::string_view, Factory>> table{
+      {"MarvoltCheckbox3",
+       [](Site& site) -> std::unique_ptr<Control> {
+         return std::make_unique<MarvoltCheckbox3>(site);
+       }},
       {"MarvoltProgressbar3",
        [](Site& site) -> std::unique_ptr<Control> {
          return std::make_unique<MarvoltProgressbar3>(site);
