@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "button/marvolt_button3.h"
 #include "checkbox/marvolt_checkbox3.h"
 #include "progressbar/marvolt_progressbar3.h"
 
@@ -14,6 +15,10 @@ using Factory = std::unique_ptr<Control> (*)(Site&);
 // One row per control class of the library.
 const std::vector<std::pair<std::string_view, Factory>>& factories() {
   static const std::vector<std::pair<std::string_view, Factory>> table{
+      {"MarvoltButton3",
+       [](Site& site) -> std::unique_ptr<Control> {
+         return std::make_unique<MarvoltButton3>(site);
+       }},
       {"MarvoltCheckbox3",
        [](Site& site) -> std::unique_ptr<Control> {
          return std::make_unique<MarvoltCheckbox3>(site);
