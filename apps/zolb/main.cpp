@@ -1,0 +1,73 @@
+// zolb: the command-line host of the controls. Dispatches to one sub-command per source file.
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands.h"
+#include "usage_error.h"
+
+namespace {
+
+using zolb::cli::Arguments;
+
+struct Command {
+  std::string_view name;
+  int (*run)(Arguments);
+};
+
+constexpr Command kCommands[] = {
+    {"render", zolb::cli::runRender},
+    {"form", zolb::cli::runForm},
+    {"about", zolb::cli::runAbout},
+    {"page", zolb::cli::runPage},
+};
+
+constexpr std::string_view kUsage =
+    "usage: zolb render CLASS [--size WxH] [--ambient-font FONT] [--load FILE]\n"
+    "                         [--set NAME=VALUE] [--do EVENT] [--get NAME]...\n"
+    "                         [--refuse-binding] [--trace] [--out FILE.png] [--save FILE]\n"
+    "       zolb form FILE [--out FILE.png] [--trace] [--save FILE]\n"
+    "       zolb about CLASS\n"
+    "       zolb page PAGE [steps]\n"
+    "CLASS: MarvoltButton3, SwitchingButton3, MarvoltCheckbox3, MarvoltUpDownControl3,\n"
+    "       MarvoltProgressbar3. FONT: NAME,SIZE[,bold][,italic][,underline][,strikethru].\n";
+
+// The error line stays one line whatever the message holds.
+std::string oneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (command.name != args[0]) continue;
+    try {
+      return command.run(Arguments(args).subspan(1));
+    } catch (const zolb::cli::UsageError& e) {
+      std::cout.flush();
+      std::cerr << "zolb " << command.name << ": " << oneLine(e.what()) << "\n";
+      return 2;
+    } catch (const std::exception& e) {
+      std::cout.flush();
+      std::cerr << "zolb " << command.name << ": internal error: " << oneLine(e.what()) << "\n";
+      return 3;
+    }
+  }
+  std::cerr << "zolb: unknown command \"" << args[0] << "\" (try zolb --help)\n";
+  return 2;
+}
