@@ -24,6 +24,9 @@ std::unique_ptr<FtFace> openFace(const std::shared_ptr<FtLibrary>& lib, const st
                                  int index) {
   FT_Face face = nullptr;
   if (FT_New_Face(lib->get(), file.c_str(), index, &face) != 0) return nullptr;
+  // Windows bitmap fonts come with one charmap of their code-page bytes that FreeType does
+  // not select by itself.
+  if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face, face->charmaps[0]);
   return std::make_unique<FtFace>(lib, face);
 }
 

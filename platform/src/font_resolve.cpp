@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <tuple>
 
 #include "font_faces.h"
@@ -34,8 +35,18 @@ FaceChoice choiceFrom(const std::string& file, int index, int weight, bool itali
 FontResolver::FontResolver() {
   own_ = FcConfigCreate();
   if (own_ == nullptr) return;
-  for (const char* dir : kFontDirs)
-    FcConfigAppFontAddDir(own_, reinterpret_cast<const FcChar8*>(dir));
+  // Files are added one by one rather than as folders: a folder would make fontconfig write a
+  // cache for it, which fails (with a message on the standard error) where no cache folder is
+  // writable. The two folders hold about a hundred small files, scanned in milliseconds.
+  for (const char* dir : kFontDirs) {
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+      if (entry.is_regular_file(ec)) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files)
+      FcConfigAppFontAddFile(own_, reinterpret_cast<const FcChar8*>(file.c_str()));
+  }
 }
 
 FontResolver::~FontResolver() {
