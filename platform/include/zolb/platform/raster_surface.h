@@ -15,7 +15,10 @@ class RasterSurface final : public Surface {
  public:
   // A surface of w x h pixels (SizeLimitError beyond the limits), filled white, in the given
   // scale mode, with back colour white, fore colour black, fill style transparent, fill colour
-  // black and the font "MS Sans Serif" 8.25 points.
+  // black and the font "MS Sans Serif" 8.25 points. Without a text engine the system's one is
+  // used. The scale modes are pixels, twips (15 per pixel), points (3 per 4 pixels) and
+  // HIMETRIC (2540 per 96 pixels); the user mode, and any other value, keeps the scale in force
+  // (twips for a new surface).
   RasterSurface(std::int32_t widthPx, std::int32_t heightPx, std::shared_ptr<TextEngine> text,
                 ScaleMode initial = ScaleMode::Twips);
 
@@ -71,11 +74,24 @@ class RasterSurface final : public Surface {
                     std::span<const GradientTriangle> triangles) override;
 
  private:
+  // A scale mode's unit as a ratio: pixels = units * pxNum / unitDen.
+  struct Scale {
+    double pxNum = 1;
+    double unitDen = 15;
+  };
+  Scale scaleOf(ScaleMode mode) const;
+  // A coordinate in scale units as a whole pixel number (floored), held in a double because it
+  // may lie far beyond the image.
+  double toPx(float units) const;
+  std::uint32_t pixelOf(OLE_COLOR c) const;
+  template <typename T>
+  void changeFont(T FontDesc::*attribute, T value);
   const RealFont& realFont() const;
 
   Image image_;
   std::shared_ptr<TextEngine> text_;
   ScaleMode mode_;
+  Scale scale_;
   OLE_COLOR back_ = 0xFFFFFF;
   OLE_COLOR fore_ = 0;
   std::int32_t fillStyle_ = kFillTransparent;

@@ -1,0 +1,46 @@
+// The raster baseline (one full-surface fill) and the vertical gradient of the XP body.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+
+#include "bench_sizes.h"
+#include "zolb/platform/raster_surface.h"
+
+namespace zolb::bench {
+namespace {
+
+void fill(benchmark::State& state, Size size) {
+  platform::Image image(size.width, size.height);
+  std::uint32_t colour = 0xFF000000u;
+  for (auto _ : state) {
+    std::fill(image.px.begin(), image.px.end(), ++colour);
+    benchmark::DoNotOptimize(image.px.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void verticalGradient(benchmark::State& state, Size size) {
+  platform::RasterSurface surface(size.width, size.height, nullptr, ScaleMode::Pixels);
+  std::array<TriVertex, 2> v{};
+  v[0].red = v[0].green = v[0].blue = 0xFF00;
+  v[1] = {size.width, size.height, 0xC600, 0xC500, 0xD700, 0};
+  const std::array<GradientRect, 1> rect{{{0, 1}}};
+  for (auto _ : state) {
+    surface.gradientFill(v, rect, GRADIENT_FILL_RECT_V);
+    benchmark::DoNotOptimize(surface.image().px.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+const bool registered = [] {
+  for (const Size size : kSizes) {
+    benchmark::RegisterBenchmark(("Baseline/Fill/" + sizeName(size)).c_str(), fill, size);
+    benchmark::RegisterBenchmark(("Gradient/Vertical/" + sizeName(size)).c_str(),
+                                 verticalGradient, size);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace zolb::bench

@@ -1,0 +1,90 @@
+#include "zolb/platform/image.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace zolb::platform {
+namespace {
+
+// The part of a w x h rectangle placed at (x, y) that lies on an image of the given size, in
+// 64-bit arithmetic so that no placement can overflow.
+struct Clip {
+  std::int64_t x0, y0, x1, y1;  // half-open, in image coordinates
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Clip clipTo(const Image& img, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) {
+  return {std::max<std::int64_t>(x, 0), std::max<std::int64_t>(y, 0),
+          std::min<std::int64_t>(x + w, img.width), std::min<std::int64_t>(y + h, img.height)};
+}
+
+// Straight alpha over an opaque pixel, each channel rounded to the nearest value; alpha 255
+// gives the source and alpha 0 leaves the destination, so icon masks copy exactly.
+std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
+  const std::uint32_t a = src >> 24;
+  if (a == 255) return src | 0xFF000000u;
+  if (a == 0) return dst;
+  std::uint32_t out = 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t s = (src >> shift) & 0xFF;
+    const std::uint32_t d = (dst >> shift) & 0xFF;
+    out |= ((s * a + d * (255 - a) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+bool hasPixels(const PictureData& p) {
+  return p.widthPx > 0 && p.heightPx > 0 &&
+         p.argb.size() >= static_cast<std::size_t>(p.widthPx) * static_cast<std::size_t>(p.heightPx);
+}
+
+}  // namespace
+
+void checkSize(std::int64_t w, std::int64_t h, const char* what) {
+  if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)
+    throw SizeLimitError(std::string(what) + " of " + std::to_string(w) + " x " +
+                         std::to_string(h) + " pixels is beyond the limits (sides up to " +
+                         std::to_string(kMaxSide) + ", at most " + std::to_string(kMaxPixels) +
+                         " pixels)");
+}
+
+Image::Image(std::int32_t w, std::int32_t h, std::uint32_t fill) : width(w), height(h) {
+  checkSize(w, h, "an image");
+  px.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill);
+}
+
+void blit(Image& dst, const Image& src, std::int32_t x, std::int32_t y) {
+  const Clip c = clipTo(dst, x, y, src.width, src.height);
+  if (c.empty()) return;
+  for (std::int64_t dy = c.y0; dy < c.y1; ++dy) {
+    const std::uint32_t* from = src.row(static_cast<std::int32_t>(dy - y)) + (c.x0 - x);
+    std::copy_n(from, c.x1 - c.x0, dst.row(static_cast<std::int32_t>(dy)) + c.x0);
+  }
+}
+
+void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::int32_t y,
+                 std::int32_t w, std::int32_t h, bool stretch) {
+  if (!hasPixels(picture) || w <= 0 || h <= 0) return;
+  const std::int64_t sw = picture.widthPx, sh = picture.heightPx;
+  // At natural size the picture itself bounds what is drawn; w x h only clips it further.
+  const Clip c = clipTo(dst, x, y, stretch ? w : std::min<std::int64_t>(w, sw),
+                        stretch ? h : std::min<std::int64_t>(h, sh));
+  if (c.empty()) return;
+  // Nearest source pixel: floor((d + 0.5) * s / n) = floor((2d + 1) * s / (2n)), exact in
+  // integers.
+  auto source = [](std::int64_t d, std::int64_t s, std::int64_t n) {
+    return (2 * d + 1) * s / (2 * n);
+  };
+  std::vector<std::int32_t> columns(static_cast<std::size_t>(c.x1 - c.x0));
+  for (std::int64_t dx = c.x0; dx < c.x1; ++dx)
+    columns[dx - c.x0] = static_cast<std::int32_t>(stretch ? source(dx - x, sw, w) : dx - x);
+  for (std::int64_t dy = c.y0; dy < c.y1; ++dy) {
+    const std::int64_t sy = stretch ? source(dy - y, sh, h) : dy - y;
+    const std::uint32_t* from = picture.argb.data() + sy * sw;
+    std::uint32_t* to = dst.row(static_cast<std::int32_t>(dy)) + c.x0;
+    for (std::size_t i = 0; i < columns.size(); ++i) to[i] = blend(to[i], from[columns[i]]);
+  }
+}
+
+}  // namespace zolb::platform

@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "exact_int.h"
+#include "raster_ops.h"
+#include "zolb/foundation/errors.h"
+
+namespace zolb::platform::raster {
+namespace {
+
+// The 16-bit channels of a vertex, red first.
+std::array<std::int64_t, 3> channels(const TriVertex& v) { return {v.red, v.green, v.blue}; }
+
+std::uint32_t pixelOf(const std::array<std::int64_t, 3>& c8) {
+  return 0xFF000000u | static_cast<std::uint32_t>(c8[0] << 16 | c8[1] << 8 | c8[2]);
+}
+
+// The colour at position pos of len between two vertices:
+// ((from * (len - pos) + to * pos) / len) / 256 per channel, in integers.
+std::uint32_t blendAt(const TriVertex& from, const TriVertex& to, std::int64_t pos,
+                      std::int64_t len) {
+  const auto a = channels(from), b = channels(to);
+  std::array<std::int64_t, 3> c8{};
+  for (int i = 0; i < 3; ++i) c8[i] = ((a[i] * (len - pos) + b[i] * pos) / len) / 256;
+  return pixelOf(c8);
+}
+
+void checkIndex(std::span<const TriVertex> vertices, std::uint32_t index) {
+  if (index >= vertices.size()) throw HostError("GradientFill: vertex index out of range");
+}
+
+// One rectangle with the colour changing from row to row: x in [min x, max x), y from the upper
+// vertex's y up to, not including, the lower one's, each vertex keeping its colour.
+void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
+  const TriVertex& top = a.y <= b.y ? a : b;
+  const TriVertex& bottom = a.y <= b.y ? b : a;
+  const std::int64_t len = std::int64_t{bottom.y} - top.y;
+  const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
+  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
+  for (std::int64_t y = first; y < end; ++y)
+    fillRow(img, y, left, right - 1, blendAt(top, bottom, y - top.y, len));
+}
+
+// The same with the colour changing from column to column: one row of colours is computed
+// and copied to every row.
+void horizontalRect(Image& img, const TriVertex& a, const TriVertex& b) {
+  const TriVertex& left = a.x <= b.x ? a : b;
+  const TriVertex& right = a.x <= b.x ? b : a;
+  const std::int64_t len = std::int64_t{right.x} - left.x;
+  const std::int64_t first = std::max<std::int64_t>(left.x, 0);
+  const std::int64_t end = std::min<std::int64_t>(right.x, img.width);
+  const std::int64_t top = std::max<std::int64_t>(std::min(a.y, b.y), 0);
+  const std::int64_t bottom = std::min<std::int64_t>(std::max(a.y, b.y), img.height);
+  if (first >= end || top >= bottom) return;
+  std::vector<std::uint32_t> colours(static_cast<std::size_t>(end - first));
+  for (std::int64_t x = first; x < end; ++x)
+    colours[x - first] = blendAt(left, right, x - left.x, len);
+  for (std::int64_t y = top; y < bottom; ++y)
+    std::copy(colours.begin(), colours.end(), img.row(static_cast<std::int32_t>(y)) + first);
+}
+
+// x of the edge from p to q (p above q) on row y, by the system's formula with C truncation.
+Int128 edgeX(const TriVertex& p, const TriVertex& q, std::int64_t y) {
+  const Int128 dx = Int128{q.x} - p.x, dy = Int128{q.y} - p.y;
+  if (q.x > p.x) return q.x + (y - Int128{q.y}) * dx / dy;
+  return p.x + (y - Int128{p.y}) * dx / dy;
+}
+
+// A channel's value num / d (d > 0, C truncation) walked along a row: num grows by inc per
+// pixel, and the floor quotient and its remainder are kept so that no pixel divides.
+struct Channel {
+  Int128 d, q, rem, incQ, incR;
+
+  Channel(Int128 num, Int128 inc, Int128 divisor)
+      : d(divisor), q(floorDiv(num, d)), rem(num - q * d), incQ(floorDiv(inc, d)),
+        incR(inc - incQ * d) {}
+  // The 8-bit component: the truncated quotient divided by 256, within 0..255 for the pixels
+  // that the edges' rounding puts just outside the triangle.
+  std::int64_t component() const {
+    const Int128 t = (q < 0 && rem != 0) ? q + 1 : q;
+    return t < 0 ? 0 : static_cast<std::int64_t>(std::min<Int128>(t >> 8, 255));
+  }
+  void step() {
+    q += incQ;
+    rem += incR;
+    if (rem >= d) {
+      rem -= d;
+      ++q;
+    }
+  }
+};
+
+// One triangle: rows from the top vertex's y up to, not including, the bottom one's; on each
+// row the span between the long edge v0-v2 and the edge v0-v1 (above v1) or v1-v2 (from v1
+// on), right end excluded; the colour by barycentric weights of the pixel, in integers.
+void triangle(Image& img, std::array<TriVertex, 3> v) {
+  std::stable_sort(v.begin(), v.end(), [](const TriVertex& a, const TriVertex& b) {
+    return a.y < b.y;
+  });
+  const Int128 x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
+  const Int128 det = (y2 - y1) * (x2 - x0) - (x2 - x1) * (y2 - y0);
+  if (det == 0) return;
+  const Int128 sign = det < 0 ? -1 : 1;
+  const auto c0 = channels(v[0]), c1 = channels(v[1]), c2 = channels(v[2]);
+
+  const std::int64_t first = std::max<std::int64_t>(v[0].y, 0);
+  const std::int64_t end = std::min<std::int64_t>(v[2].y, img.height);
+  for (std::int64_t y = first; y < end; ++y) {
+    const Int128 xa = edgeX(v[0], v[2], y);
+    const Int128 xb = y < v[1].y ? edgeX(v[0], v[1], y) : edgeX(v[1], v[2], y);
+    const Int128 lo = std::max<Int128>(std::min(xa, xb), 0);
+    const Int128 hi = std::min<Int128>(std::max(xa, xb), img.width);
+    if (lo >= hi) continue;
+    const Int128 w0 = (y1 - y2) * (lo - x2) - (x1 - x2) * (y - y2);
+    const Int128 w1 = (y2 - y0) * (lo - x2) - (x2 - x0) * (y - y2);
+    // c0 w0 + c1 w1 + c2 w2 with w2 = det - w0 - w1, and its growth per pixel to the right.
+    auto channel = [&](int i) {
+      const Int128 num = c2[i] * det + (c0[i] - c2[i]) * w0 + (c1[i] - c2[i]) * w1;
+      const Int128 inc = (c0[i] - c2[i]) * (y1 - y2) + (c1[i] - c2[i]) * (y2 - y0);
+      return Channel(sign * num, sign * inc, sign * det);
+    };
+    std::array<Channel, 3> ch{channel(0), channel(1), channel(2)};
+    std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
+    for (Int128 x = lo; x < hi; ++x) {
+      row[static_cast<std::int64_t>(x)] =
+          pixelOf({ch[0].component(), ch[1].component(), ch[2].component()});
+      for (auto& c : ch) c.step();
+    }
+  }
+}
+
+}  // namespace
+
+void gradientRects(Image& img, std::span<const TriVertex> vertices,
+                   std::span<const GradientRect> rects, std::uint32_t mode) {
+  if (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)
+    throw HostError("GradientFill: rectangles need a rectangle mode");
+  for (const GradientRect& r : rects) {
+    checkIndex(vertices, r.upperLeft);
+    checkIndex(vertices, r.lowerRight);
+  }
+  for (const GradientRect& r : rects) {
+    if (mode == GRADIENT_FILL_RECT_V)
+      verticalRect(img, vertices[r.upperLeft], vertices[r.lowerRight]);
+    else
+      horizontalRect(img, vertices[r.upperLeft], vertices[r.lowerRight]);
+  }
+}
+
+void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
+                       std::span<const GradientTriangle> triangles) {
+  for (const GradientTriangle& t : triangles) {
+    checkIndex(vertices, t.v1);
+    checkIndex(vertices, t.v2);
+    checkIndex(vertices, t.v3);
+  }
+  for (const GradientTriangle& t : triangles)
+    triangle(img, {vertices[t.v1], vertices[t.v2], vertices[t.v3]});
+}
+
+}  // namespace zolb::platform::raster

@@ -1,0 +1,69 @@
+// The drawing primitives of the software surface, in device pixels on an image. Every routine
+// clips before it loops, so its cost follows the visible pixels whatever the coordinates.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "zolb/foundation/surface.h"
+#include "zolb/foundation/types.h"
+#include "zolb/platform/image.h"
+
+namespace zolb::platform::raster {
+
+// Fills columns x0..x1 of row y, both included, clipped to the image.
+inline void fillRow(Image& img, std::int64_t y, std::int64_t x0, std::int64_t x1,
+                    std::uint32_t px) {
+  if (y < 0 || y >= img.height) return;
+  x0 = std::max<std::int64_t>(x0, 0);
+  x1 = std::min<std::int64_t>(x1, img.width - 1);
+  if (x0 > x1) return;
+  std::fill_n(img.row(static_cast<std::int32_t>(y)) + x0, x1 - x0 + 1, px);
+}
+
+// Fills rows y0..y1 of column x, both included, clipped to the image.
+inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t y1,
+                       std::uint32_t px) {
+  if (x < 0 || x >= img.width) return;
+  y0 = std::max<std::int64_t>(y0, 0);
+  y1 = std::min<std::int64_t>(y1, img.height - 1);
+  for (std::int64_t y = y0; y <= y1; ++y) img.row(static_cast<std::int32_t>(y))[x] = px;
+}
+
+// Fills the rectangle with corners (x0, y0) and (x1, y1), both included, in any order. The
+// corners are whole pixel numbers held in doubles (they may lie far outside the image);
+// NaN draws nothing.
+void fillRect(Image& img, double x0, double y0, double x1, double y1, std::uint32_t px);
+
+// The line from (x1, y1) to (x2, y2), whole pixel numbers held in doubles: the start pixel and
+// every pixel before the end pixel, one per column when the line is flatter than the diagonal
+// and one per row otherwise; where the line passes exactly between two pixels, the upper (or
+// left) one. Only the visible part is walked, and it has exactly the pixels the whole line
+// would have there. Non-finite coordinates draw nothing.
+void drawLine(Image& img, double x1, double y1, double x2, double y2, std::uint32_t px);
+
+// The circle round the pixel (cx, cy) with a whole radius r (doubles holding whole numbers):
+// the disc is every pixel whose distance from the centre is below r + 0.5, that is
+// dx^2 + dy^2 <= r^2 + r, so it spans 2r + 1 pixels across and r = 0 is the centre pixel
+// alone. The outline is every pixel of the disc with a horizontal or vertical neighbour outside
+// it; the rest of the disc is filled with fill when one is given. A negative or non-finite
+// radius, or a non-finite centre, draws nothing.
+void drawCircle(Image& img, double cx, double cy, double r, std::uint32_t outline,
+                std::optional<std::uint32_t> fill);
+
+// The three-dimensional edge of the system's edge call, resolved through the system palette.
+void drawEdge(Image& img, const Rect& rect, std::uint32_t edge, std::uint32_t flags);
+
+// Inverts the pixels with (x + y) even on the one-pixel border inside rect.
+void invertFocusRect(Image& img, const Rect& rect);
+
+// The system's gradient call. Throws HostError for a vertex index out of range or an unknown
+// mode, before anything is drawn.
+void gradientRects(Image& img, std::span<const TriVertex> vertices,
+                   std::span<const GradientRect> rects, std::uint32_t mode);
+void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
+                       std::span<const GradientTriangle> triangles);
+
+}  // namespace zolb::platform::raster

@@ -1,0 +1,164 @@
+#include "zolb/platform/raster_surface.h"
+
+#include <cmath>
+#include <limits>
+
+#include "raster_ops.h"
+#include "zolb/foundation/errors.h"
+#include "zolb/platform/system_colors.h"
+
+namespace zolb::platform {
+
+RasterSurface::RasterSurface(std::int32_t widthPx, std::int32_t heightPx,
+                             std::shared_ptr<TextEngine> text, ScaleMode initial)
+    : image_(widthPx, heightPx), text_(text ? std::move(text) : systemTextEngine()),
+      mode_(ScaleMode::Twips), font_(makeFont({})) {
+  setScaleMode(initial);
+}
+
+void RasterSurface::resize(std::int32_t widthPx, std::int32_t heightPx) {
+  Image next(widthPx, heightPx, pixelOf(back_));
+  blit(next, image_, 0, 0);
+  image_ = std::move(next);
+}
+
+RasterSurface::Scale RasterSurface::scaleOf(ScaleMode mode) const {
+  switch (mode) {
+    case ScaleMode::Twips: return {1, 15};
+    case ScaleMode::Points: return {4, 3};
+    case ScaleMode::Pixels: return {1, 1};
+    case ScaleMode::Himetric: return {96, 2540};
+    default: return scale_;
+  }
+}
+
+void RasterSurface::setScaleMode(ScaleMode mode) {
+  scale_ = scaleOf(mode);
+  mode_ = mode;
+}
+
+float RasterSurface::scaleWidth() const {
+  return static_cast<float>(image_.width * scale_.unitDen / scale_.pxNum);
+}
+float RasterSurface::scaleHeight() const {
+  return static_cast<float>(image_.height * scale_.unitDen / scale_.pxNum);
+}
+
+float RasterSurface::scaleX(float value, ScaleMode from, ScaleMode to) const {
+  const Scale f = scaleOf(from), t = scaleOf(to);
+  return static_cast<float>(double{value} * f.pxNum / f.unitDen * t.unitDen / t.pxNum);
+}
+// Pixels are square, so both directions convert alike.
+float RasterSurface::scaleY(float value, ScaleMode from, ScaleMode to) const {
+  return scaleX(value, from, to);
+}
+
+double RasterSurface::toPx(float units) const {
+  // value * pxNum is exact in a double, so a whole pixel number comes out exactly and floors
+  // to itself (2540 HIMETRIC is 96 pixels, not 95.999...).
+  return std::floor(double{units} * scale_.pxNum / scale_.unitDen);
+}
+
+std::uint32_t RasterSurface::pixelOf(OLE_COLOR c) const { return toPixel(resolveColor(c)); }
+
+void RasterSurface::cls() { std::fill(image_.px.begin(), image_.px.end(), pixelOf(back_)); }
+
+void RasterSurface::setBackColor(OLE_COLOR c) {
+  back_ = c;
+  cls();
+}
+
+template <typename T>
+void RasterSurface::changeFont(T FontDesc::*attribute, T value) {
+  if ((*font_).*attribute == value) return;
+  // A new object, so that a font handed out earlier never changes under its holder.
+  FontDesc next = *font_;
+  next.*attribute = std::move(value);
+  font_ = makeFont(std::move(next));
+  realised_.reset();
+}
+
+void RasterSurface::setFontName(std::string_view name) {
+  changeFont(&FontDesc::name, std::string(name));
+}
+void RasterSurface::setFontSize(float points) { changeFont(&FontDesc::size, points); }
+void RasterSurface::setFontBold(bool on) { changeFont(&FontDesc::bold, on); }
+void RasterSurface::setFontItalic(bool on) { changeFont(&FontDesc::italic, on); }
+void RasterSurface::setFontUnderline(bool on) { changeFont(&FontDesc::underline, on); }
+void RasterSurface::setFontStrikethru(bool on) { changeFont(&FontDesc::strikethrough, on); }
+
+const RealFont& RasterSurface::realFont() const {
+  if (!realised_) realised_ = text_->realise(*font_);
+  if (!realised_) throw HostError("the font could not be realised");
+  return *realised_;
+}
+
+float RasterSurface::textWidth(std::string_view text) const {
+  return static_cast<float>(platform::textWidth(realFont(), text) * scale_.unitDen /
+                            scale_.pxNum);
+}
+float RasterSurface::textHeight(std::string_view text) const {
+  return static_cast<float>(platform::textHeight(realFont(), text) * scale_.unitDen /
+                            scale_.pxNum);
+}
+
+void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  raster::drawLine(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
+}
+
+void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  const double l = toPx(x1), t = toPx(y1), r = toPx(x2), b = toPx(y2);
+  if (fillStyle_ == kFillSolid) raster::fillRect(image_, l, t, r, b, pixelOf(fillColor_));
+  const std::uint32_t px = pixelOf(c);
+  raster::fillRect(image_, l, t, r, t, px);
+  raster::fillRect(image_, l, b, r, b, px);
+  raster::fillRect(image_, l, t, l, b, px);
+  raster::fillRect(image_, r, t, r, b, px);
+}
+
+void RasterSurface::filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  raster::fillRect(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
+}
+
+void RasterSurface::pset(float x, float y, OLE_COLOR c) {
+  const double px = toPx(x), py = toPx(y);
+  raster::fillRect(image_, px, py, px, py, pixelOf(c));
+}
+
+void RasterSurface::circle(float cx, float cy, float radius, OLE_COLOR c) {
+  std::optional<std::uint32_t> fill;
+  if (fillStyle_ == kFillSolid) fill = pixelOf(fillColor_);
+  raster::drawCircle(image_, toPx(cx), toPx(cy), toPx(radius), pixelOf(c), fill);
+}
+
+void RasterSurface::paintPicture(const Picture& picture, float x, float y) {
+  if (!picture) throw HostError("PaintPicture: no picture");
+  const double px = toPx(x), py = toPx(y);
+  // A picture is at most 2^31 - 1 pixels wide, so from further left it cannot reach the image.
+  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+  if (!(px >= kMin && py >= kMin && px < image_.width && py < image_.height)) return;
+  drawPicture(image_, *picture, static_cast<std::int32_t>(px), static_cast<std::int32_t>(py),
+              picture->widthPx, picture->heightPx, false);
+}
+
+void RasterSurface::drawText(std::string_view text, const Rect& rect, std::uint32_t format) {
+  platform::drawText(image_, realFont(), text, rect, format, resolveColor(fore_));
+}
+
+void RasterSurface::drawFocusRect(const Rect& rect) { raster::invertFocusRect(image_, rect); }
+
+void RasterSurface::drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t flags) {
+  raster::drawEdge(image_, rect, edge, flags);
+}
+
+void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
+                                 std::span<const GradientRect> rects, std::uint32_t mode) {
+  raster::gradientRects(image_, vertices, rects, mode);
+}
+
+void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
+                                 std::span<const GradientTriangle> triangles) {
+  raster::gradientTriangles(image_, vertices, triangles);
+}
+
+}  // namespace zolb::platform
