@@ -1,0 +1,38 @@
+// Runs the built zolb command with arguments and captures its exit status and output, and
+// gives each test a scratch folder of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zolb::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+  std::vector<std::string> outLines() const;
+  std::vector<std::string> errLines() const;
+};
+
+RunResult runZolb(const std::vector<std::string>& args);
+
+// A folder that exists for the lifetime of the object.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  // The names of the files in the folder, sorted.
+  std::vector<std::string> files() const;
+  void write(const std::string& name, const std::string& text) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace zolb::testing
