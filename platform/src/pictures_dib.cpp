@@ -1,0 +1,201 @@
+// Device-independent bitmaps: the pixel rows of bitmap files and of icons.
+#include <array>
+#include <bit>
+
+#include "pictures_formats.h"
+#include "zolb/platform/image.h"
+
+namespace zolb::platform {
+
+namespace {
+
+constexpr std::uint32_t kCoreHeader = 12;
+constexpr std::uint32_t kInfoHeader = 40;
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiRle8 = 1;
+constexpr std::uint32_t kBiRle4 = 2;
+constexpr std::uint32_t kBiBitfields = 3;
+constexpr std::uint32_t kBiAlphaBitfields = 6;
+
+// One colour channel given by a bit mask, scaled to 8 bits.
+struct Channel {
+  std::uint32_t mask = 0;
+  int shift = 0;
+  std::uint32_t max = 0;
+
+  explicit Channel(std::uint32_t m) : mask(m) {
+    if (m == 0) return;
+    shift = std::countr_zero(m);
+    max = m >> shift;
+  }
+  std::uint32_t operator()(std::uint32_t px) const {
+    if (max == 0) return 0;
+    return (((px & mask) >> shift) * 255 + max / 2) / max;
+  }
+};
+
+struct Header {
+  std::uint32_t size = 0;
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // negative: top row first
+  std::uint32_t bitCount = 0;
+  std::uint32_t compression = kBiRgb;
+  std::uint32_t coloursUsed = 0;
+  std::array<std::uint32_t, 4> masks{};  // red, green, blue, alpha
+  std::uint64_t paletteOffset = 0;
+  std::uint32_t paletteEntry = 4;
+};
+
+Header readHeader(const ByteReader& in) {
+  Header h;
+  h.size = in.u32(0);
+  if (h.size == kCoreHeader) {
+    h.width = in.u16(4);
+    h.height = in.u16(6);
+    h.bitCount = in.u16(10);
+    h.paletteEntry = 3;
+    h.paletteOffset = h.size;
+    return h;
+  }
+  if (h.size < kInfoHeader || h.size > in.size())
+    throw PictureFormatError("the bitmap header is not one the library knows");
+  h.width = in.i32(4);
+  h.height = in.i32(8);
+  h.bitCount = in.u16(14);
+  h.compression = in.u32(16);
+  h.coloursUsed = in.u32(32);
+  h.paletteOffset = h.size;
+  if (h.compression == kBiBitfields || h.compression == kBiAlphaBitfields) {
+    const int count = h.compression == kBiAlphaBitfields ? 4 : 3;
+    // The masks follow a plain information header, and are part of any longer one.
+    for (int i = 0; i < count; ++i) h.masks[i] = in.u32(kInfoHeader + 4 * i);
+    if (h.size == kInfoHeader) h.paletteOffset += 4 * count;
+  }
+  return h;
+}
+
+void validate(const Header& h) {
+  if (h.compression == kBiRle8 || h.compression == kBiRle4)
+    throw PictureFormatError("run-length compressed bitmaps are not supported");
+  const bool masked = h.compression == kBiBitfields || h.compression == kBiAlphaBitfields;
+  if (h.compression != kBiRgb && !masked)
+    throw PictureFormatError("the bitmap's compression is not supported");
+  switch (h.bitCount) {
+    case 1: case 4: case 8: case 24:
+      if (masked) throw PictureFormatError("the bitmap's colour masks do not fit its depth");
+      break;
+    case 16: case 32: break;
+    default: throw PictureFormatError("the bitmap's colour depth is not supported");
+  }
+  if (h.width <= 0 || h.height == 0) throw PictureFormatError("the bitmap has no pixels");
+}
+
+std::vector<std::uint32_t> readPalette(const ByteReader& in, const Header& h,
+                                       std::uint64_t count) {
+  std::vector<std::uint32_t> palette(count);
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t at = h.paletteOffset + i * h.paletteEntry;
+    palette[i] = 0xFF000000u | (std::uint32_t{in.u8(at + 2)} << 16) |
+                 (std::uint32_t{in.u8(at + 1)} << 8) | in.u8(at);
+  }
+  return palette;
+}
+
+}  // namespace
+
+DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layout) {
+  const ByteReader in(dib);
+  Header h = readHeader(in);
+  if (layout.icon) h.height /= 2;  // the colour rows and the mask rows
+  validate(h);
+  const std::int64_t w = h.width;
+  const std::int64_t rows = h.height < 0 ? -h.height : h.height;
+  checkSize(w, rows, "picture");
+
+  // Palette entries that exist in the file; pixels indexing beyond them are black.
+  const std::uint64_t maxEntries = h.bitCount <= 8 ? (1u << h.bitCount) : 0;
+  const std::uint64_t stored = h.coloursUsed != 0 ? h.coloursUsed : maxEntries;
+  if (stored > 65536) throw PictureFormatError("the bitmap's palette is corrupt");
+  const std::vector<std::uint32_t> palette =
+      readPalette(in, h, std::min<std::uint64_t>(stored, maxEntries));
+
+  const std::uint64_t stride = ((static_cast<std::uint64_t>(w) * h.bitCount + 31) / 32) * 4;
+  const std::uint64_t bitsAt =
+      layout.icon ? h.paletteOffset + stored * h.paletteEntry : layout.bitsOffset;
+  const auto bits = in.bytes(bitsAt, stride * rows);
+  const std::uint64_t maskStride = ((static_cast<std::uint64_t>(w) + 31) / 32) * 4;
+  std::span<const std::uint8_t> mask;
+  if (layout.icon) mask = in.bytes(bitsAt + stride * rows, maskStride * rows);
+
+  const bool masked = h.compression != kBiRgb;
+  const std::uint32_t defaultRed = h.bitCount == 16 ? 0x7C00 : 0xFF0000;
+  const std::uint32_t defaultGreen = h.bitCount == 16 ? 0x03E0 : 0x00FF00;
+  const std::uint32_t defaultBlue = h.bitCount == 16 ? 0x001F : 0x0000FF;
+  // Only icons take alpha from their 32-bit pixels; bitmap files are opaque.
+  const std::uint32_t alphaMask =
+      masked ? h.masks[3] : (layout.icon && h.bitCount == 32 ? 0xFF000000u : 0);
+  const Channel red(masked ? h.masks[0] : defaultRed), green(masked ? h.masks[1] : defaultGreen),
+      blue(masked ? h.masks[2] : defaultBlue), alpha(layout.icon ? alphaMask : 0);
+
+  DecodedPixels out;
+  out.width = static_cast<std::int32_t>(w);
+  out.height = static_cast<std::int32_t>(rows);
+  out.argb.resize(static_cast<std::size_t>(w * rows));
+  bool anyAlpha = false;
+  for (std::int64_t r = 0; r < rows; ++r) {
+    const std::uint8_t* src = bits.data() + r * stride;
+    const std::int64_t y = h.height < 0 ? r : rows - 1 - r;
+    std::uint32_t* dst = out.argb.data() + y * w;
+    for (std::int64_t x = 0; x < w; ++x) {
+      std::uint32_t px;
+      switch (h.bitCount) {
+        case 1: case 4: case 8: {
+          const std::uint64_t bit = static_cast<std::uint64_t>(x) * h.bitCount;
+          const unsigned index = (src[bit / 8] >> (8 - h.bitCount - bit % 8)) &
+                                 ((1u << h.bitCount) - 1);
+          px = index < palette.size() ? palette[index] : 0xFF000000u;
+          break;
+        }
+        case 24:
+          px = 0xFF000000u | (std::uint32_t{src[x * 3 + 2]} << 16) |
+               (std::uint32_t{src[x * 3 + 1]} << 8) | src[x * 3];
+          break;
+        default: {
+          const std::uint8_t* p = src + x * (h.bitCount / 8);
+          const std::uint32_t v = h.bitCount == 16 ? std::uint32_t(p[0] | (p[1] << 8))
+                                                   : std::uint32_t(p[0] | (p[1] << 8) |
+                                                                   (p[2] << 16)) |
+                                                         (std::uint32_t{p[3]} << 24);
+          const std::uint32_t a = alpha(v);
+          anyAlpha = anyAlpha || a != 0;
+          px = (a << 24) | (red(v) << 16) | (green(v) << 8) | blue(v);
+          break;
+        }
+      }
+      dst[x] = px;
+    }
+  }
+  // An icon whose pixels carry no alpha at all is opaque where its mask says so; one with
+  // alpha keeps it. The AND mask makes its set bits transparent in both cases.
+  for (std::int64_t r = 0; r < rows; ++r) {
+    const std::int64_t y = h.height < 0 ? r : rows - 1 - r;
+    std::uint32_t* dst = out.argb.data() + y * w;
+    for (std::int64_t x = 0; x < w; ++x) {
+      if (!anyAlpha) dst[x] |= 0xFF000000u;
+      if (layout.icon && ((mask[r * maskStride + x / 8] >> (7 - x % 8)) & 1))
+        dst[x] &= 0x00FFFFFFu;
+    }
+  }
+  return out;
+}
+
+DecodedPixels decodeBmp(std::span<const std::uint8_t> data) {
+  const ByteReader in(data);
+  constexpr std::uint64_t kFileHeader = 14;
+  in.need(0, kFileHeader);
+  const std::uint32_t bitsOffset = in.u32(10);
+  if (bitsOffset < kFileHeader) throw PictureFormatError("the bitmap file header is corrupt");
+  return decodeDib(data.subspan(kFileHeader), DibLayout{false, bitsOffset - kFileHeader});
+}
+
+}  // namespace zolb::platform
