@@ -108,6 +108,8 @@ void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
 
 void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
   const double l = toPx(x1), t = toPx(y1), r = toPx(x2), b = toPx(y2);
+  // Each side would clip a NaN on its own; a box with an undefined corner draws nothing at all.
+  if (std::isnan(l) || std::isnan(t) || std::isnan(r) || std::isnan(b)) return;
   if (fillStyle_ == kFillSolid) raster::fillRect(image_, l, t, r, b, pixelOf(fillColor_));
   const std::uint32_t px = pixelOf(c);
   raster::fillRect(image_, l, t, r, t, px);
