@@ -2,6 +2,7 @@
 // omission, kept as a readable JSON document.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>

@@ -1,0 +1,71 @@
+// A control's surface as its site hands it out: every operation first asks the host's failure
+// injector, under the operation's own name, then runs on the software surface.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "headless/host.h"
+#include "zolb/foundation/surface.h"
+#include "zolb/platform/raster_surface.h"
+
+namespace zolb::headless {
+
+class CheckedSurface final : public Surface {
+ public:
+  CheckedSurface(FailureInjector& failures, std::int32_t widthPx, std::int32_t heightPx,
+                 std::shared_ptr<platform::TextEngine> text, ScaleMode initial);
+
+  platform::RasterSurface& raster() { return raster_; }
+  const platform::RasterSurface& raster() const { return raster_; }
+
+  void setScaleMode(ScaleMode mode) override;
+  ScaleMode scaleMode() const override;
+  float scaleWidth() const override;
+  float scaleHeight() const override;
+  float scaleX(float value, ScaleMode from, ScaleMode to) const override;
+  float scaleY(float value, ScaleMode from, ScaleMode to) const override;
+
+  void cls() override;
+  void setBackColor(OLE_COLOR c) override;
+  OLE_COLOR backColor() const override;
+  void setForeColor(OLE_COLOR c) override;
+  OLE_COLOR foreColor() const override;
+  void setFillStyle(std::int32_t style) override;
+  void setFillColor(OLE_COLOR c) override;
+
+  Font font() const override;
+  void setFontName(std::string_view name) override;
+  void setFontSize(float points) override;
+  void setFontBold(bool on) override;
+  void setFontItalic(bool on) override;
+  void setFontUnderline(bool on) override;
+  void setFontStrikethru(bool on) override;
+  float textWidth(std::string_view text) const override;
+  float textHeight(std::string_view text) const override;
+
+  void line(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
+  void box(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
+  void filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
+  void pset(float x, float y, OLE_COLOR c) override;
+  void circle(float cx, float cy, float radius, OLE_COLOR c) override;
+  void paintPicture(const Picture& picture, float x, float y) override;
+  void refresh() override;
+
+  void drawText(std::string_view text, const Rect& rect, std::uint32_t format) override;
+  void drawFocusRect(const Rect& rect) override;
+  void drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t flags) override;
+  void gradientFill(std::span<const TriVertex> vertices, std::span<const GradientRect> rects,
+                    std::uint32_t mode) override;
+  void gradientFill(std::span<const TriVertex> vertices,
+                    std::span<const GradientTriangle> triangles) override;
+
+ private:
+  // The const queries are host operations too, so they count and may fail like the others.
+  void check(std::string_view operation) const { failures_.check(operation); }
+
+  FailureInjector& failures_;
+  platform::RasterSurface raster_;
+};
+
+}  // namespace zolb::headless

@@ -1,0 +1,38 @@
+// The modal dialogs of the headless host: the About dialogs, each created on first use and
+// reused, with the screen pointer and the address opener their link labels use.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "zolb/about/about_dialogs.h"
+
+namespace zolb::headless {
+
+class Dialogs final : public AboutServices {
+ public:
+  // Receives the trace line "dialog NAME" for every dialog shown.
+  using TraceSink = std::function<void(std::string line)>;
+
+  explicit Dialogs(TraceSink trace = {}, LibraryVersion version = libraryVersion());
+
+  // Shows the dialog as a host without a screen does: it is loaded, traced, and closed at
+  // once. Throws HostError for a name no dialog has.
+  void show(std::string_view name);
+
+  AboutDialogs& about() { return about_; }
+  std::int32_t screenMousePointer() const { return pointer_; }
+
+  void setScreenMousePointer(std::int32_t pointer) override { pointer_ = pointer; }
+  // Hands the address to the desktop's opener through an argument vector, never a shell.
+  void openAddress(std::string_view address) override;
+
+ private:
+  TraceSink trace_;
+  AboutDialogs about_;
+  std::int32_t pointer_ = 0;
+};
+
+}  // namespace zolb::headless

@@ -1,0 +1,30 @@
+// Reading and writing the host's JSON documents (stored sets and forms).
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zolb::headless {
+
+// Members keep the order they were written in.
+using Json = nlohmann::ordered_json;
+
+// A text that is not one well-formed JSON document; the message gives the line and column.
+class JsonTextError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses one JSON document. An object that names the same member twice is refused too, since
+// one of the two values would otherwise be lost without a word.
+Json parseJsonText(std::string_view text);
+
+// One line: members separated by ", " and names by ": ", as the documents are written.
+std::string compactJson(const Json& value);
+
+// The JSON number that reads back as exactly this float and is written in the fewest digits.
+Json singleJson(float value);
+
+}  // namespace zolb::headless
