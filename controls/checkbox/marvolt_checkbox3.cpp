@@ -112,7 +112,10 @@ void MarvoltCheckbox3::setWert(bool value) {
   DrawCheckbox();
 }
 
-void MarvoltCheckbox3::ShowAboutBox() { site_.showModalDialog(DialogKind::About, "frmAboutC"); }
+// The host shows the About dialog of the class, frmAboutC.
+void MarvoltCheckbox3::ShowAboutBox() {
+  site_.showModalDialog(DialogKind::About, marvoltCheckbox3Info().name);
+}
 
 // ChkboxGroesse is the edge length itself, except cb_Userdefiniert, which takes UserGroesse
 // rounded half to even (12 while UserGroesse is 0). Sizes beyond the 32-bit range saturate and
