@@ -21,7 +21,7 @@ std::vector<std::string_view> aboutDialogNames() {
 
 std::string_view aboutDialogOf(std::string_view className) {
   for (const auto& t : aboutTexts())
-    if (t.className == className) return t.dialogName;
+    if (t.className == className || t.dialogName == className) return t.dialogName;
   return {};
 }
 

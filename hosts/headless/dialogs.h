@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "zolb/about/about_dialogs.h"
@@ -13,13 +11,10 @@ namespace zolb::headless {
 
 class Dialogs final : public AboutServices {
  public:
-  // Receives the trace line "dialog NAME" for every dialog shown.
-  using TraceSink = std::function<void(std::string line)>;
+  explicit Dialogs(LibraryVersion version = libraryVersion());
 
-  explicit Dialogs(TraceSink trace = {}, LibraryVersion version = libraryVersion());
-
-  // Shows the dialog as a host without a screen does: it is loaded, traced, and closed at
-  // once. Throws HostError for a name no dialog has.
+  // Shows the dialog as a host without a screen does: it is loaded and closed at once. Throws
+  // HostError for a name no dialog has.
   void show(std::string_view name);
 
   AboutDialogs& about() { return about_; }
@@ -30,7 +25,6 @@ class Dialogs final : public AboutServices {
   void openAddress(std::string_view address) override;
 
  private:
-  TraceSink trace_;
   AboutDialogs about_;
   std::int32_t pointer_ = 0;
 };

@@ -140,6 +140,7 @@ TEST(AboutDialogs, CreateOnFirstUseReuseAndRebuildOnLoad) {
   EXPECT_EQ(dialogs.dialog("frmNone"), nullptr);
   EXPECT_EQ(dialogs.showModal(""), nullptr);
   EXPECT_EQ(aboutDialogOf("NoSuchClass"), "");
+  EXPECT_EQ(aboutDialogOf("frmAboutUD"), "frmAboutUD");
   EXPECT_EQ(aboutDialogNames(),
             (std::vector<std::string_view>{"frmAbout", "frmAboutSW", "frmAboutC", "frmAboutUD",
                                            "frmAboutBar"}));

@@ -13,8 +13,8 @@ namespace zolb {
 // "frmAboutC", "frmAboutUD", "frmAboutBar".
 std::vector<std::string_view> aboutDialogNames();
 
-// The About dialog of a control class ("MarvoltButton3" gives "frmAbout"); empty for a class
-// this library does not have.
+// The About dialog of a control class ("MarvoltButton3" gives "frmAbout"); a dialog's own name
+// gives itself, so a control may ask for its dialog either way. Empty for any other name.
 std::string_view aboutDialogOf(std::string_view className);
 
 class AboutDialogs {
