@@ -25,10 +25,9 @@ std::int32_t mulDivRound(std::int64_t a, std::int64_t b, std::int64_t c) {
 
 // Code page 1252 bytes 0x80..0x9F and the characters they stand for (0 where unassigned).
 constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The code-page byte of a character, 0 when code page 1252 does not have it.
 unsigned cp1252Byte(char32_t ch) {
@@ -91,8 +90,8 @@ FontMetrics faceMetrics(FT_Face face, std::int32_t emPx) {
     m.externalLeading = fnt.external_leading;
     return m;
   }
-  if (FT_IS_SCALABLE(face) && os2 != nullptr && os2->version != 0xFFFF &&
-      face->units_per_EM != 0 && (os2->usWinAscent + os2->usWinDescent) != 0) {
+  if (FT_IS_SCALABLE(face) && os2 != nullptr && os2->version != 0xFFFF && face->units_per_EM != 0 &&
+      (os2->usWinAscent + os2->usWinDescent) != 0) {
     const std::int64_t upem = face->units_per_EM;
     m.ascent = mulDivRound(os2->usWinAscent, emPx, upem);
     m.descent = mulDivRound(os2->usWinDescent, emPx, upem);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "font_library.h"
 #include "zolb/platform/text.h"
@@ -12,9 +13,9 @@ namespace zolb::platform {
 
 // Facts of a Windows bitmap font face (.fon/.fnt), absent for every other kind of face.
 struct WinFntInfo {
-  bool western = false;      // ANSI character set (code page 1252)
-  std::int32_t dpi = 0;      // vertical design resolution
-  std::int32_t emPx = 0;     // cell height minus internal leading
+  bool western = false;   // ANSI character set (code page 1252)
+  std::int32_t dpi = 0;   // vertical design resolution
+  std::int32_t emPx = 0;  // cell height minus internal leading
 };
 std::optional<WinFntInfo> winFntInfo(FT_Face face);
 

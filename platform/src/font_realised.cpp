@@ -26,8 +26,7 @@ FreeTypeFont::FreeTypeFont(std::shared_ptr<FtLibrary> lib, std::unique_ptr<FtFac
       primaryChoice_(std::move(primaryChoice)),
       fallbackChoice_(std::move(fallback)),
       style_(style),
-      metrics_(primary_ ? faceMetrics(primary_->get(), style.emPx)
-                        : facelessMetrics(style.emPx)) {}
+      metrics_(primary_ ? faceMetrics(primary_->get(), style.emPx) : facelessMetrics(style.emPx)) {}
 
 const RenderedGlyph& FreeTypeFont::lookup(char32_t ch) const {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -79,8 +79,7 @@ const std::vector<FontResolver::Candidate>& FontResolver::candidates(
     // for other code pages and resolutions that share their family name.
     auto face = openFace(lib, c.file, c.index);
     if (!face) continue;
-    if (auto fnt = winFntInfo(face->get()))
-      c.nativeRank = (fnt->western && fnt->dpi == 96) ? 0 : 2;
+    if (auto fnt = winFntInfo(face->get())) c.nativeRank = (fnt->western && fnt->dpi == 96) ? 0 : 2;
     c.ems = strikeEms(face->get());
     list.push_back(std::move(c));
   }
@@ -100,8 +99,8 @@ std::optional<FaceChoice> FontResolver::named(std::string_view family, bool bold
       sizeGap = INT32_MAX;
       for (std::int32_t em : c.ems) sizeGap = std::min(sizeGap, std::abs(em - emPx));
     }
-    return std::make_tuple(style, c.nativeRank, sizeGap, std::abs(c.weight - wantWeight),
-                           c.file, c.index);
+    return std::make_tuple(style, c.nativeRank, sizeGap, std::abs(c.weight - wantWeight), c.file,
+                           c.index);
   };
   const Candidate* best = nullptr;
   for (const Candidate& c : list)

@@ -48,8 +48,8 @@ class FontResolver {
     int index = 0;
     int weight = 0;
     bool italic = false;
-    int nativeRank = 0;               // 0 Western 96-dpi Windows bitmap font, 1 other, 2 worse
-    std::vector<std::int32_t> ems;    // strike em heights; empty when scalable
+    int nativeRank = 0;             // 0 Western 96-dpi Windows bitmap font, 1 other, 2 worse
+    std::vector<std::int32_t> ems;  // strike em heights; empty when scalable
   };
   const std::vector<Candidate>& candidates(const std::string& family,
                                            const std::shared_ptr<FtLibrary>& lib);

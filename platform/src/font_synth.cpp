@@ -7,7 +7,9 @@ namespace zolb::platform {
 namespace {
 
 // Floor division by a positive divisor.
-std::int32_t floorDiv(std::int32_t a, std::int32_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+std::int32_t floorDiv(std::int32_t a, std::int32_t b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 constexpr std::int32_t kSlantRise = 4;  // rows per pixel of shift
 

@@ -34,7 +34,8 @@ bool isMetafile(std::span<const std::uint8_t> data) {
          startsWith(data, {0x02, 0x00, 0x09, 0x00, 0x00, 0x03}) ||
          startsWith(data, {0x01, 0x00, 0x09, 0x00, 0x00, 0x01}) ||
          startsWith(data, {0x02, 0x00, 0x09, 0x00, 0x00, 0x01}) ||
-         (startsWith(data, {0x01, 0x00, 0x00, 0x00}) && startsWith(data, {0x20, 0x45, 0x4D, 0x46}, 40));
+         (startsWith(data, {0x01, 0x00, 0x00, 0x00}) &&
+          startsWith(data, {0x20, 0x45, 0x4D, 0x46}, 40));
 }
 
 bool isIcon(std::span<const std::uint8_t> data) {
@@ -62,8 +63,10 @@ Picture decodePicture(std::span<const std::uint8_t> data) {
   if (startsWith(data, {'B', 'M'})) return toPicture(PictureData::Kind::Bitmap, decodeBmp(data));
   if (isIcon(data)) return toPicture(PictureData::Kind::Icon, decodeIco(data));
   if (isMetafile(data)) throw PictureFormatError("metafiles are not supported");
-  if (startsWith(data, {0xFF, 0xD8, 0xFF})) throw PictureFormatError("JPEG pictures are not supported");
-  if (startsWith(data, {'G', 'I', 'F', '8'})) throw PictureFormatError("GIF pictures are not supported");
+  if (startsWith(data, {0xFF, 0xD8, 0xFF}))
+    throw PictureFormatError("JPEG pictures are not supported");
+  if (startsWith(data, {'G', 'I', 'F', '8'}))
+    throw PictureFormatError("GIF pictures are not supported");
   throw PictureFormatError("not a picture format the library reads (PNG, BMP or ICO)");
 }
 
@@ -94,10 +97,12 @@ void writePng(const Image& image, const std::string& path) {
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0)
-    throw std::runtime_error("cannot create a file beside \"" + path + "\": " + std::strerror(errno));
+    throw std::runtime_error("cannot create a file beside \"" + path +
+                             "\": " + std::strerror(errno));
   try {
     writeAll(fd, bytes);
-    if (::fsync(fd) != 0) throw std::runtime_error(std::string("cannot write: ") + std::strerror(errno));
+    if (::fsync(fd) != 0)
+      throw std::runtime_error(std::string("cannot write: ") + std::strerror(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) throw std::runtime_error(std::string("cannot write: ") + std::strerror(errno));

@@ -30,7 +30,9 @@ struct Channel {
   }
   std::uint32_t operator()(std::uint32_t px) const {
     if (max == 0) return 0;
-    return (((px & mask) >> shift) * 255 + max / 2) / max;
+    // In 64 bits: a mask may be up to 32 bits wide.
+    const std::uint64_t v = (px & mask) >> shift;
+    return static_cast<std::uint32_t>((v * 255 + max / 2) / max);
   }
 };
 
@@ -81,24 +83,69 @@ void validate(const Header& h) {
   if (h.compression != kBiRgb && !masked)
     throw PictureFormatError("the bitmap's compression is not supported");
   switch (h.bitCount) {
-    case 1: case 4: case 8: case 24:
+    case 1:
+    case 4:
+    case 8:
+    case 24:
       if (masked) throw PictureFormatError("the bitmap's colour masks do not fit its depth");
       break;
-    case 16: case 32: break;
-    default: throw PictureFormatError("the bitmap's colour depth is not supported");
+    case 16:
+    case 32:
+      break;
+    default:
+      throw PictureFormatError("the bitmap's colour depth is not supported");
   }
   if (h.width <= 0 || h.height == 0) throw PictureFormatError("the bitmap has no pixels");
 }
 
-std::vector<std::uint32_t> readPalette(const ByteReader& in, const Header& h,
-                                       std::uint64_t count) {
+std::vector<std::uint32_t> readPalette(const ByteReader& in, const Header& h, std::uint64_t count) {
   std::vector<std::uint32_t> palette(count);
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t at = h.paletteOffset + i * h.paletteEntry;
-    palette[i] = 0xFF000000u | (std::uint32_t{in.u8(at + 2)} << 16) |
-                 (std::uint32_t{in.u8(at + 1)} << 8) | in.u8(at);
+    palette[i] =
+        (std::uint32_t{in.u8(at + 2)} << 16) | (std::uint32_t{in.u8(at + 1)} << 8) | in.u8(at);
   }
   return palette;
+}
+
+// How one pixel of a row becomes 0xAARRGGBB: through the palette up to 8 bits, as BGR bytes
+// at 24 bits, through channel masks at 16 and 32 bits.
+class PixelFormat {
+ public:
+  PixelFormat(const Header& h, std::vector<std::uint32_t> palette, bool icon)
+      : bitCount_(h.bitCount), palette_(std::move(palette)) {
+    const bool masked = h.compression != kBiRgb;
+    const bool wide = h.bitCount == 16;
+    red_ = Channel(masked ? h.masks[0] : (wide ? 0x7C00 : 0xFF0000));
+    green_ = Channel(masked ? h.masks[1] : (wide ? 0x03E0 : 0x00FF00));
+    blue_ = Channel(masked ? h.masks[2] : (wide ? 0x001F : 0x0000FF));
+    // Only icons take alpha from their pixels; bitmap files are opaque.
+    if (icon) alpha_ = Channel(masked ? h.masks[3] : (h.bitCount == 32 ? 0xFF000000u : 0));
+  }
+
+  // The pixel; its alpha is 0 unless the format has an alpha channel.
+  std::uint32_t read(const std::uint8_t* row, std::int64_t x) const {
+    if (bitCount_ <= 8) {
+      const std::uint64_t bit = static_cast<std::uint64_t>(x) * bitCount_;
+      const unsigned index = (row[bit / 8] >> (8 - bitCount_ - bit % 8)) & ((1u << bitCount_) - 1);
+      // Indexes beyond the palette the file holds are black.
+      return index < palette_.size() ? palette_[index] & 0x00FFFFFFu : 0;
+    }
+    const std::uint8_t* p = row + x * (bitCount_ / 8);
+    if (bitCount_ == 24) return (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    std::uint32_t v = p[0] | (std::uint32_t{p[1]} << 8);
+    if (bitCount_ == 32) v |= (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+    return (alpha_(v) << 24) | (red_(v) << 16) | (green_(v) << 8) | blue_(v);
+  }
+
+ private:
+  std::uint32_t bitCount_;
+  std::vector<std::uint32_t> palette_;
+  Channel red_{0}, green_{0}, blue_{0}, alpha_{0};
+};
+
+std::uint64_t rowBytes(std::int64_t width, std::uint32_t bitCount) {
+  return ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;
 }
 
 }  // namespace
@@ -112,30 +159,18 @@ DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layo
   const std::int64_t rows = h.height < 0 ? -h.height : h.height;
   checkSize(w, rows, "picture");
 
-  // Palette entries that exist in the file; pixels indexing beyond them are black.
   const std::uint64_t maxEntries = h.bitCount <= 8 ? (1u << h.bitCount) : 0;
   const std::uint64_t stored = h.coloursUsed != 0 ? h.coloursUsed : maxEntries;
   if (stored > 65536) throw PictureFormatError("the bitmap's palette is corrupt");
-  const std::vector<std::uint32_t> palette =
-      readPalette(in, h, std::min<std::uint64_t>(stored, maxEntries));
+  const PixelFormat format(h, readPalette(in, h, std::min(stored, maxEntries)), layout.icon);
 
-  const std::uint64_t stride = ((static_cast<std::uint64_t>(w) * h.bitCount + 31) / 32) * 4;
+  const std::uint64_t stride = rowBytes(w, h.bitCount);
   const std::uint64_t bitsAt =
       layout.icon ? h.paletteOffset + stored * h.paletteEntry : layout.bitsOffset;
   const auto bits = in.bytes(bitsAt, stride * rows);
-  const std::uint64_t maskStride = ((static_cast<std::uint64_t>(w) + 31) / 32) * 4;
+  const std::uint64_t maskStride = rowBytes(w, 1);
   std::span<const std::uint8_t> mask;
   if (layout.icon) mask = in.bytes(bitsAt + stride * rows, maskStride * rows);
-
-  const bool masked = h.compression != kBiRgb;
-  const std::uint32_t defaultRed = h.bitCount == 16 ? 0x7C00 : 0xFF0000;
-  const std::uint32_t defaultGreen = h.bitCount == 16 ? 0x03E0 : 0x00FF00;
-  const std::uint32_t defaultBlue = h.bitCount == 16 ? 0x001F : 0x0000FF;
-  // Only icons take alpha from their 32-bit pixels; bitmap files are opaque.
-  const std::uint32_t alphaMask =
-      masked ? h.masks[3] : (layout.icon && h.bitCount == 32 ? 0xFF000000u : 0);
-  const Channel red(masked ? h.masks[0] : defaultRed), green(masked ? h.masks[1] : defaultGreen),
-      blue(masked ? h.masks[2] : defaultBlue), alpha(layout.icon ? alphaMask : 0);
 
   DecodedPixels out;
   out.width = static_cast<std::int32_t>(w);
@@ -143,47 +178,21 @@ DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layo
   out.argb.resize(static_cast<std::size_t>(w * rows));
   bool anyAlpha = false;
   for (std::int64_t r = 0; r < rows; ++r) {
-    const std::uint8_t* src = bits.data() + r * stride;
     const std::int64_t y = h.height < 0 ? r : rows - 1 - r;
     std::uint32_t* dst = out.argb.data() + y * w;
     for (std::int64_t x = 0; x < w; ++x) {
-      std::uint32_t px;
-      switch (h.bitCount) {
-        case 1: case 4: case 8: {
-          const std::uint64_t bit = static_cast<std::uint64_t>(x) * h.bitCount;
-          const unsigned index = (src[bit / 8] >> (8 - h.bitCount - bit % 8)) &
-                                 ((1u << h.bitCount) - 1);
-          px = index < palette.size() ? palette[index] : 0xFF000000u;
-          break;
-        }
-        case 24:
-          px = 0xFF000000u | (std::uint32_t{src[x * 3 + 2]} << 16) |
-               (std::uint32_t{src[x * 3 + 1]} << 8) | src[x * 3];
-          break;
-        default: {
-          const std::uint8_t* p = src + x * (h.bitCount / 8);
-          const std::uint32_t v = h.bitCount == 16 ? std::uint32_t(p[0] | (p[1] << 8))
-                                                   : std::uint32_t(p[0] | (p[1] << 8) |
-                                                                   (p[2] << 16)) |
-                                                         (std::uint32_t{p[3]} << 24);
-          const std::uint32_t a = alpha(v);
-          anyAlpha = anyAlpha || a != 0;
-          px = (a << 24) | (red(v) << 16) | (green(v) << 8) | blue(v);
-          break;
-        }
-      }
-      dst[x] = px;
+      dst[x] = format.read(bits.data() + r * stride, x);
+      anyAlpha = anyAlpha || (dst[x] >> 24) != 0;
     }
   }
-  // An icon whose pixels carry no alpha at all is opaque where its mask says so; one with
-  // alpha keeps it. The AND mask makes its set bits transparent in both cases.
+  // Pixels without any alpha at all are opaque; an icon with alpha keeps it. An icon's AND
+  // mask then makes its set bits transparent.
   for (std::int64_t r = 0; r < rows; ++r) {
     const std::int64_t y = h.height < 0 ? r : rows - 1 - r;
     std::uint32_t* dst = out.argb.data() + y * w;
     for (std::int64_t x = 0; x < w; ++x) {
       if (!anyAlpha) dst[x] |= 0xFF000000u;
-      if (layout.icon && ((mask[r * maskStride + x / 8] >> (7 - x % 8)) & 1))
-        dst[x] &= 0x00FFFFFFu;
+      if (layout.icon && ((mask[r * maskStride + x / 8] >> (7 - x % 8)) & 1)) dst[x] &= 0x00FFFFFFu;
     }
   }
   return out;

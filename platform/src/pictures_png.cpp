@@ -34,7 +34,7 @@ std::vector<std::uint8_t> encode(png_image& image, const void* pixels) {
 }  // namespace
 
 bool isPng(std::span<const std::uint8_t> data) {
-  static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G',
+  static constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
                                                              '\r', '\n', 0x1A, '\n'};
   return data.size() >= kSignature.size() &&
          std::memcmp(data.data(), kSignature.data(), kSignature.size()) == 0;

@@ -39,8 +39,9 @@ std::vector<std::u32string_view> splitLines(std::u32string_view text, bool singl
   return lines;
 }
 
-// "&x" shows x underlined, "&&" shows one "&". A lone "&" at the end of a line has nothing
-// to mark and is not drawn at all, neither as a character nor as an underline.
+// "&x" shows x underlined (every such pair, not only the first), "&&" shows one "&". A lone
+// "&" at the end of a line has nothing to mark and is not drawn at all, neither as a
+// character nor as an underline.
 ShownLine applyPrefixes(std::u32string_view line, bool noPrefix) {
   ShownLine shown;
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -141,7 +142,8 @@ std::int64_t lineX(const Rect& rect, std::int64_t w, std::uint32_t format) {
 // single line only, as the system call has it.
 std::int64_t blockY(const Rect& rect, std::int64_t h, std::uint32_t format) {
   if (format & DT_SINGLELINE) {
-    if (format & DT_VCENTER) return std::int64_t{rect.top} + (std::int64_t{rect.bottom} - rect.top) / 2 - h / 2;
+    if (format & DT_VCENTER)
+      return std::int64_t{rect.top} + (std::int64_t{rect.bottom} - rect.top) / 2 - h / 2;
     if (format & DT_BOTTOM) return std::int64_t{rect.bottom} - h;
   }
   return rect.top;
@@ -160,7 +162,8 @@ std::int32_t textWidth(const RealFont& font, std::string_view utf8) {
 std::int32_t textHeight(const RealFont& font, std::string_view utf8) {
   const std::u32string text = decodeUtf8(utf8);
   const std::int64_t lines = static_cast<std::int64_t>(splitLines(text, false).size());
-  return static_cast<std::int32_t>(std::min<std::int64_t>(lines * font.metrics().height, INT32_MAX));
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>(lines * font.metrics().height, INT32_MAX));
 }
 
 void drawText(Image& image, const RealFont& font, std::string_view utf8, const Rect& rect,

@@ -35,8 +35,7 @@ std::u32string decodeUtf8(std::string_view utf8) {
       out.push_back(kReplacementChar);
       ++i;
       // A truncated sequence is replaced once; its continuation bytes go with it.
-      while (len != 0 && i < utf8.size() && isContinuation(static_cast<std::uint8_t>(utf8[i])))
-        ++i;
+      while (len != 0 && i < utf8.size() && isContinuation(static_cast<std::uint8_t>(utf8[i]))) ++i;
       continue;
     }
     char32_t cp = lead & (0xFF >> (len + 1));

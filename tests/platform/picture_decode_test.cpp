@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                 bmpFile(infoHeader(1, 1, 16, 3), Writer{}.u32(0xF800).u32(0x07E0).u32(0x001F).b,
                         {0xE0, 0x07, 0, 0}),
                 1, 1, {0xFF00FF00u}},
+        // 32 bit with masks in an unusual order (blue in the top byte) and an all-bits mask
+        // for red, which must not overflow while scaling.
+        BmpCase{"ThirtyTwoBitMasks",
+                bmpFile(infoHeader(1, 1, 32, 3),
+                        Writer{}.u32(0xFFFFFFFFu).u32(0x00FF0000u).u32(0xFF000000u).b,
+                        {0, 0, 0x80, 0x40}),
+                1, 1, {0xFF408040u}},
         // The old core header: 16-bit sizes and three-byte palette entries.
         BmpCase{"CoreHeader",
                 bmpFile(Writer{}.u32(12).u16(2).u16(1).u16(1).u16(1).b, {0, 0, 0xFF, 0xFF, 0, 0},

@@ -55,15 +55,23 @@ class TextEngine {
 // fallback). One shared instance per process.
 std::shared_ptr<TextEngine> systemTextEngine();
 
-// Width of a string with no prefix processing ("&" counts as a character), in pixels.
+// Width of a string with no prefix processing ("&" counts as a character), in pixels: the
+// widest of its lines when it has line breaks.
 std::int32_t textWidth(const RealFont& font, std::string_view utf8);
 // Height of a string: the cell height per line.
 std::int32_t textHeight(const RealFont& font, std::string_view utf8);
 
-// The text call: draws utf8 into rect with "&" prefixes ("&x" underlines x, "&&" draws "&"),
-// the format flags (left, centre, right, vertical centre, bottom, single line, no clip, no
-// prefix), clipped to rect unless DT_NOCLIP and always to the image, in colour (0x00BBGGRR), on
-// a transparent background. Placement rules as the system's text call has them.
+// The text call: draws utf8 into rect with "&" prefixes ("&x" underlines x, "&&" draws "&",
+// a lone "&" at the end of a line draws nothing), the format flags (left, centre, right,
+// vertical centre, bottom, single line, no clip, no prefix), clipped to rect unless DT_NOCLIP
+// and always to the image, in colour (0x00BBGGRR or a system colour), on a transparent
+// background. Placement rules as the system's text call has them: the line's width w is
+// measured after prefix processing, centring uses (left + right - w) / 2 truncated toward
+// zero, vertical centring (single line only) top + (bottom - top) / 2 - cell / 2. A prefix
+// underline lies on row ascent + 1 of the cell and is one pixel shorter than the character's
+// advance; the font's own underline lies on the same row under the whole line, its
+// strikethrough on row ascent - 1 - (ascent - internal leading) / 3. Without DT_SINGLELINE,
+// CR, LF and CR LF break lines, each a cell lower. Malformed UTF-8 draws U+FFFD.
 void drawText(Image& image, const RealFont& font, std::string_view utf8, const Rect& rect,
               std::uint32_t format, OLE_COLOR colour);
 
