@@ -1,5 +1,6 @@
 // Runs the benchmarks, then prints a table of each one's time relative to "Baseline/Fill/<size>"
-// of the same size from this run, so the numbers stay comparable across machines.
+// of the same size from this run, so the numbers stay comparable across machines. CPU time is
+// compared, which other work on a shared machine disturbs less than wall time.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,7 +15,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
 
