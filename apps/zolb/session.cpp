@@ -25,7 +25,8 @@ void checkEvent(const ClassInfo& info, std::string_view event) {
   try {
     parsed = headless::parseHostEvent(event);
   } catch (const std::invalid_argument& e) {
-    throw UsageError("unknown or malformed event \"" + std::string(event) + "\": " + e.what());
+    // The host's message names the event and what is wrong with it.
+    throw UsageError(e.what());
   }
   if (headless::isMethod(parsed.kind) && info.find(headless::eventName(parsed.kind)) == nullptr)
     throw UsageError("unknown event \"" + std::string(event) + "\": " + std::string(info.name) +

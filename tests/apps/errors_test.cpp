@@ -125,9 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Command, CommandErrors,
-    ::testing::Values(ErrorCase{"Unknown", {"draw", "MarvoltButton3"}, "draw"},
-                      ErrorCase{"AboutNotYetBuilt", {"about", "MarvoltButton3"}, "About"},
-                      ErrorCase{"PageNotYetBuilt", {"page", "PPMvBtnAllgemein"}, "page"}),
+    ::testing::Values(ErrorCase{"Unknown", {"draw", "MarvoltButton3"}, "draw"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CommandUsage, HelpOnRequestAndUsageWhenNothingIsGiven) {

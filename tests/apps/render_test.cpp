@@ -69,21 +69,23 @@ TEST(RenderGet, APictureFilePrintsItsPixelSize) {
             (std::vector<std::string>{"Picture = Picture 3x2", "Picture = Nothing"}));
 }
 
+// A new push button takes the ambient font's size and italic; its name and bold it sets itself.
 TEST(RenderGet, AmbientFontReachesANewControl) {
-  EXPECT_EQ(render({"--ambient-font", "Tahoma,9.75,bold", "--get", "FontName", "--get",
-                    "FontSize", "--get", "FontBold"}),
-            (std::vector<std::string>{"FontName = \"Tahoma\"", "FontSize = 9.75",
-                                      "FontBold = True"}));
+  EXPECT_EQ(render({"--ambient-font", "Tahoma,9.75,italic", "--get", "FontSize", "--get",
+                    "FontItalic", "--get", "FontName"}),
+            (std::vector<std::string>{"FontSize = 9.75", "FontItalic = True",
+                                      "FontName = \"MS Sans Serif\""}));
 }
 
 // Trace lines and --get lines come out in the order the steps ran.
 TEST(RenderTrace, LinesInterleaveWithGetInStepOrder) {
-  std::vector<std::string> lines = render({"--trace", "--set", "Caption=A", "--get", "Caption",
-                                           "--set", "Caption=B", "--get", "Caption"});
+  std::vector<std::string> lines = render({"--trace", "--set", "ForeColor=1", "--get",
+                                           "ForeColor", "--set", "ForeColor=2", "--get",
+                                           "ForeColor"});
   ASSERT_GE(lines.size(), 4u);
   lines.erase(lines.begin(), lines.end() - 4);
-  EXPECT_EQ(lines, (std::vector<std::string>{"changed Caption", "Caption = \"A\"",
-                                             "changed Caption", "Caption = \"B\""}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"changed ForeColor", "ForeColor = 1",
+                                             "changed ForeColor", "ForeColor = 2"}));
 }
 
 TEST(RenderTrace, NothingIsTracedWithoutTheOption) {
