@@ -23,6 +23,8 @@ Host::Host(std::shared_ptr<platform::TextEngine> text) : impl_(std::make_unique<
 
 Host::~Host() = default;
 
+const std::shared_ptr<platform::TextEngine>& Host::textEngine() const { return impl_->text; }
+
 void Host::setAmbientFont(Font font) {
   impl_->ambient = font ? makeFont(*font) : makeFont(FontDesc{});
 }

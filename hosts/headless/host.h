@@ -63,6 +63,8 @@ class Host {
  public:
   explicit Host(std::shared_ptr<platform::TextEngine> text = platform::systemTextEngine());
   ~Host();
+  // The engine every surface of this host realises its fonts with.
+  const std::shared_ptr<platform::TextEngine>& textEngine() const;
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
