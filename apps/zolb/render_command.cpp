@@ -126,34 +126,35 @@ headless::HostedControl& createControl(headless::Host& host, const RenderOptions
   }
 }
 
-void runStep(headless::HostedControl& hosted, const Step& step, TracePrinter& trace) {
-  const std::string name(step.property ? step.property->name : std::string_view{});
-  switch (step.kind) {
-    case Step::Kind::Do:
-      deliverEvent(hosted, step.text, trace);
-      return;
-    case Step::Kind::Set:
-      try {
-        hosted.control().setProperty(name, step.value);
-      } catch (const HostError& e) {
-        trace.flush();
-        throw UsageError("property " + name + ": the setter reported an error: " + e.what());
-      }
-      trace.flush();
-      return;
-    case Step::Kind::Get: {
-      Variant value;
-      try {
-        value = hosted.control().getProperty(name);
-      } catch (const HostError& e) {
-        trace.flush();
-        throw UsageError("property " + name + ": the getter reported an error: " + e.what());
-      }
-      trace.flush();
-      std::cout << name << " = " << formatValue(*step.property, value) << "\n";
-      return;
-    }
+// Runs a property's setter or getter. An error it reports ends the command, naming the
+// property; the trace up to that point is printed first.
+template <typename F>
+void accessProperty(const std::string& name, const char* accessor, TracePrinter& trace,
+                    F&& access) {
+  try {
+    access();
+  } catch (const UnknownMemberError& e) {
+    throw UsageError(e.what());
+  } catch (const HostError& e) {
+    trace.flush();
+    throw UsageError("property " + name + ": the " + accessor + " reported an error: " + e.what());
   }
+  trace.flush();
+}
+
+void runStep(headless::HostedControl& hosted, const Step& step, TracePrinter& trace) {
+  if (step.kind == Step::Kind::Do) {
+    deliverEvent(hosted, step.text, trace);
+    return;
+  }
+  const std::string name(step.property->name);
+  if (step.kind == Step::Kind::Set) {
+    accessProperty(name, "setter", trace, [&] { hosted.control().setProperty(name, step.value); });
+    return;
+  }
+  Variant value;
+  accessProperty(name, "getter", trace, [&] { value = hosted.control().getProperty(name); });
+  std::cout << name << " = " << formatValue(*step.property, value) << "\n";
 }
 
 }  // namespace
