@@ -47,34 +47,37 @@ void MarvoltCheckbox3::InitProperties() {
 }
 
 void MarvoltCheckbox3::WriteProperties(PropertyBag& bag) {
-  const auto write = [&bag](std::string_view key, auto&& valueOf, auto&& defaultOf) {
-    skipOnFailure([&] { bag.write(key, valueOf(), defaultOf()); });
+  const auto write = [&bag](std::string_view key, const Variant& v, const Variant& defaultValue) {
+    skipOnFailure([&] { bag.write(key, v, defaultValue); });
   };
-  const auto fixed = [](Variant v) { return [v] { return v; }; };
-  write("SymbolColor", [&] { return asLong(symbolColor_); }, fixed(asLong(kDefaultSymbolColor)));
-  write("ForeColor", [&] { return asLong(foreColor_); }, fixed(asLong(kDefaultForeColor)));
-  write("ChkboxGroesse", [&] { return Variant(value(chkboxGroesse_)); }, fixed(std::int32_t{12}));
-  write("BackColorForm", [&] { return asLong(backColorForm_); },
-        fixed(asLong(kDefaultBackColorForm)));
-  write("Alignment", [&] { return Variant(value(alignment_)); }, fixed(std::int32_t{0}));
-  write("CaptionTrue", [&] { return Variant(captionTrue_); }, fixed("True"));
-  write("CaptionFalse", [&] { return Variant(captionFalse_); }, fixed("False"));
-  write("AbstandRahmen", [&] { return Variant(value(abstandRahmen_)); }, fixed(std::int32_t{2}));
-  write("Enabled", [&] { return Variant(enabled_); }, fixed(true));
-  write("FontBold", [&] { return Variant(fontBold_); }, fixed(false));
-  write("FontItalic", [&] { return Variant(fontItalic_); }, fixed(false));
-  write("FontSize", [&] { return Variant(fontSize_); }, fixed(8.0f));
-  write("FontName", [&] { return Variant(fontName_); },
-        [&] { return Variant(site_.ambientFont()->name); });
-  write("FontStrikethru", [&] { return Variant(fontStrikethru_); }, fixed(false));
-  write("FontUnderline", [&] { return Variant(fontUnderline_); }, fixed(false));
-  write("BtnStyle", [&] { return Variant(value(btnStyle_)); }, fixed(std::int32_t{0}));
-  write("Steuerelementinhalt", [&] { return Variant(steuerelementinhalt_); }, fixed(false));
-  write("SymbolStyle", [&] { return Variant(value(symbolStyle_)); }, fixed(std::int32_t{0}));
-  write("UserGroesse", [&] { return Variant(userGroesse_); }, fixed(0.0f));
-  write("Wert", [&] { return Variant(wert_); }, fixed(false));
-  write("Font", [&] { return Variant(Font()); }, [&] { return Variant(site_.ambientFont()); });
-  write("Zugriffstaste", [&] { return Variant(Zugriffstaste()); }, fixed(""));
+  // The ambient font's name is the default of FontName; a host without one fails that key.
+  const auto ambientName = [this] {
+    const zolb::Font ambient = site_.ambientFont();
+    if (!ambient) throw HostError("the host has no ambient font");
+    return ambient->name;
+  };
+  write("SymbolColor", asLong(symbolColor_), asLong(kDefaultSymbolColor));
+  write("ForeColor", asLong(foreColor_), asLong(kDefaultForeColor));
+  write("ChkboxGroesse", value(chkboxGroesse_), std::int32_t{12});
+  write("BackColorForm", asLong(backColorForm_), asLong(kDefaultBackColorForm));
+  write("Alignment", value(alignment_), std::int32_t{0});
+  write("CaptionTrue", captionTrue_, "True");
+  write("CaptionFalse", captionFalse_, "False");
+  write("AbstandRahmen", value(abstandRahmen_), std::int32_t{2});
+  write("Enabled", enabled_, true);
+  write("FontBold", fontBold_, false);
+  write("FontItalic", fontItalic_, false);
+  write("FontSize", fontSize_, 8.0f);
+  skipOnFailure([&] { bag.write("FontName", fontName_, ambientName()); });
+  write("FontStrikethru", fontStrikethru_, false);
+  write("FontUnderline", fontUnderline_, false);
+  write("BtnStyle", value(btnStyle_), std::int32_t{0});
+  write("Steuerelementinhalt", steuerelementinhalt_, false);
+  write("SymbolStyle", value(symbolStyle_), std::int32_t{0});
+  write("UserGroesse", userGroesse_, 0.0f);
+  write("Wert", wert_, false);
+  skipOnFailure([&] { bag.write("Font", Font(), site_.ambientFont()); });
+  skipOnFailure([&] { bag.write("Zugriffstaste", Zugriffstaste(), ""); });
 }
 
 void MarvoltCheckbox3::ReadProperties(PropertyBag& bag) {

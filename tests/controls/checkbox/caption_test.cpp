@@ -94,7 +94,9 @@ TEST_F(CheckboxTest, FocusFrameByAbstandRahmenAndAlignment) {
     EXPECT_EQ(box().TextRect(), c.frame) << c.abstand << "/" << c.alignment;
     const PixelSet diff = changed(unfocused, hosted().compose());
     EXPECT_EQ(diff.empty(), !c.drawn) << c.abstand << "/" << c.alignment;
-    if (c.drawn) EXPECT_TRUE(onBorder(diff, c.frame)) << c.abstand << "/" << c.alignment;
+    if (c.drawn) {
+      EXPECT_TRUE(onBorder(diff, c.frame)) << c.abstand << "/" << c.alignment;
+    }
   }
 }
 

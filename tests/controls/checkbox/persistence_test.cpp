@@ -70,6 +70,31 @@ TEST_F(PersistenceTest, NewControlWritesOnlyWhatDiffersFromTheWriteDefaults) {
   EXPECT_EQ(keys(s), (std::vector<std::string>{"FontSize", "UserGroesse"}));
 }
 
+TEST_F(PersistenceTest, EveryKeyIsWrittenInItsOrderWhenNothingIsADefault) {
+  auto& b = place();
+  b.setSymbolColor(1);
+  b.setForeColor(1);
+  b.setChkboxGroesse(axSChkGroesse::cb_Chkbox1);
+  b.setBackColorForm(1);
+  b.setAlignment(axSChkAlignment::cb_Zentriert);
+  b.setCaptionTrue("Ja");
+  b.setCaptionFalse("Nei&n");
+  b.setAbstandRahmen(SChkFocusRectDistance::cb_ohne);
+  b.setFont(makeFont({"Courier", 9.75f, true, true, true, true}));
+  b.setBtnStyle(axSChkStyle::cb_Normal);
+  b.setSymbolStyle(axSChkSymbolStyle::cb_Minus);
+  b.setWert(true);
+  b.setEnabled(false);
+  PropertyStore s = store();
+  ASSERT_TRUE(hosted().writeProperties(s));
+  EXPECT_EQ(keys(s), (std::vector<std::string>{
+                         "SymbolColor", "ForeColor", "ChkboxGroesse", "BackColorForm",
+                         "Alignment", "CaptionTrue", "CaptionFalse", "AbstandRahmen", "Enabled",
+                         "FontBold", "FontItalic", "FontSize", "FontName", "FontStrikethru",
+                         "FontUnderline", "BtnStyle", "Steuerelementinhalt", "SymbolStyle",
+                         "UserGroesse", "Wert", "Font", "Zugriffstaste"}));
+}
+
 TEST_F(PersistenceTest, StoredSetRoundTripsEverySettingAndThePicture) {
   auto& b = place();
   b.setSymbolColor(0x80000010u);
