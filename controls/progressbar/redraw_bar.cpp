@@ -19,7 +19,7 @@ void MarvoltProgressbar3::RedrawBar() {
   // The Vista layout snaps the control's height, and the host answers with a Resize whose
   // redraw would run inside this one; the running redraw finishes the job itself.
   if (layingOutVista_) return;
-  skipOnFailure([&] { BuildBarColors(); });
+  BuildBarColors();
   switch (barBorderStyle_) {
     case 0:  // pb_XPStyle
       SetVistaPartsVisible(false);

@@ -155,7 +155,8 @@ TEST_F(ProgressbarSegments, HugeValuesFillTheBarWithoutHanging) {
   MarvoltProgressbar3& b = place();
   b.setMax(1);
   b.setWert(INT_MAX);
-  EXPECT_NE(pixel(170, 8), kWhite);
+  EXPECT_NE(pixel(165, 8), kWhite);
+  EXPECT_NE(pixel(172, 8), kWhite);  // the last visible segment start
   EXPECT_EQ(pixel(173, 8), kWhite);
   EXPECT_LT(surface().refreshCount(), 100);
   b.setMax(INT_MAX);  // INT_MAX of INT_MAX: the full bar
