@@ -76,11 +76,11 @@ Header readHeader(const ByteReader& in) {
   return h;
 }
 
-void validate(const Header& h) {
-  if (h.compression == kBiRle8 || h.compression == kBiRle4)
-    throw PictureFormatError("run-length compressed bitmaps are not supported");
+bool isRle(const Header& h) { return h.compression == kBiRle8 || h.compression == kBiRle4; }
+
+void validate(const Header& h, bool icon) {
   const bool masked = h.compression == kBiBitfields || h.compression == kBiAlphaBitfields;
-  if (h.compression != kBiRgb && !masked)
+  if (h.compression != kBiRgb && !masked && !isRle(h))
     throw PictureFormatError("the bitmap's compression is not supported");
   switch (h.bitCount) {
     case 1:
@@ -95,6 +95,8 @@ void validate(const Header& h) {
     default:
       throw PictureFormatError("the bitmap's colour depth is not supported");
   }
+  if (isRle(h) && (h.bitCount != (h.compression == kBiRle8 ? 8u : 4u) || h.height < 0 || icon))
+    throw PictureFormatError("the bitmap's compression does not fit its depth or layout");
   if (h.width <= 0 || h.height == 0) throw PictureFormatError("the bitmap has no pixels");
 }
 
@@ -114,7 +116,7 @@ class PixelFormat {
  public:
   PixelFormat(const Header& h, std::vector<std::uint32_t> palette, bool icon)
       : bitCount_(h.bitCount), palette_(std::move(palette)) {
-    const bool masked = h.compression != kBiRgb;
+    const bool masked = h.compression == kBiBitfields || h.compression == kBiAlphaBitfields;
     const bool wide = h.bitCount == 16;
     red_ = Channel(masked ? h.masks[0] : (wide ? 0x7C00 : 0xFF0000));
     green_ = Channel(masked ? h.masks[1] : (wide ? 0x03E0 : 0x00FF00));
@@ -154,7 +156,7 @@ DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layo
   const ByteReader in(dib);
   Header h = readHeader(in);
   if (layout.icon) h.height /= 2;  // the colour rows and the mask rows
-  validate(h);
+  validate(h, layout.icon);
   const std::int64_t w = h.width;
   const std::int64_t rows = h.height < 0 ? -h.height : h.height;
   checkSize(w, rows, "picture");
@@ -162,12 +164,24 @@ DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layo
   const std::uint64_t maxEntries = h.bitCount <= 8 ? (1u << h.bitCount) : 0;
   const std::uint64_t stored = h.coloursUsed != 0 ? h.coloursUsed : maxEntries;
   if (stored > 65536) throw PictureFormatError("the bitmap's palette is corrupt");
-  const PixelFormat format(h, readPalette(in, h, std::min(stored, maxEntries)), layout.icon);
-
-  const std::uint64_t stride = rowBytes(w, h.bitCount);
+  const std::vector<std::uint32_t> palette = readPalette(in, h, std::min(stored, maxEntries));
   const std::uint64_t bitsAt =
       layout.icon ? h.paletteOffset + stored * h.paletteEntry : layout.bitsOffset;
-  const auto bits = in.bytes(bitsAt, stride * rows);
+  std::uint64_t stride = rowBytes(w, h.bitCount);
+  std::span<const std::uint8_t> bits;
+  std::vector<std::uint8_t> expanded;
+  if (isRle(h)) {
+    // Expanded to one index per pixel, the rows are then read as 8-bit rows.
+    in.need(bitsAt, 0);
+    expanded = expandRle(dib.subspan(bitsAt), static_cast<std::int32_t>(w),
+                         static_cast<std::int32_t>(rows), h.compression == kBiRle4);
+    bits = expanded;
+    stride = static_cast<std::uint64_t>(w);
+    h.bitCount = 8;
+  } else {
+    bits = in.bytes(bitsAt, stride * rows);
+  }
+  const PixelFormat format(h, palette, layout.icon);
   const std::uint64_t maskStride = rowBytes(w, 1);
   std::span<const std::uint8_t> mask;
   if (layout.icon) mask = in.bytes(bitsAt + stride * rows, maskStride * rows);

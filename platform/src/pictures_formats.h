@@ -53,6 +53,11 @@ struct DibLayout {
 };
 DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layout);
 
+// Expands run-length compressed rows (8 or 4 bits per pixel) into one palette index per
+// pixel, bottom row first. Data ending before the end-of-bitmap mark is truncated.
+std::vector<std::uint8_t> expandRle(std::span<const std::uint8_t> data, std::int32_t width,
+                                    std::int32_t rows, bool fourBit);
+
 DecodedPixels decodeBmp(std::span<const std::uint8_t> data);
 DecodedPixels decodeIco(std::span<const std::uint8_t> data);
 

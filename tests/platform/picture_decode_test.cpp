@@ -150,6 +150,20 @@ INSTANTIATE_TEST_SUITE_P(
                         Writer{}.u32(0xFFFFFFFFu).u32(0x00FF0000u).u32(0xFF000000u).b,
                         {0, 0, 0x80, 0x40}),
                 1, 1, {0xFF408040u}},
+        // Run-length compressed: a run, a literal run padded to 16 bits, row and bitmap ends.
+        BmpCase{"Rle8",
+                bmpFile(infoHeader(3, 2, 8, 1, 3), kPalette3,
+                        {2, 1, 1, 2, 0, 0, 0, 3, 0, 1, 2, 0, 0, 1}),
+                3, 2, {0xFF102030u, 0xFF405060u, 0xFF708090u, 0xFF405060u, 0xFF405060u,
+                       0xFF708090u}},
+        // A move right and up leaves the skipped pixels at palette index 0.
+        BmpCase{"Rle8Delta",
+                bmpFile(infoHeader(3, 2, 8, 1, 3), kPalette3, {0, 2, 1, 1, 1, 2, 0, 1}), 3, 2,
+                {0xFF102030u, 0xFF708090u, 0xFF102030u, 0xFF102030u, 0xFF102030u,
+                 0xFF102030u}},
+        // 4-bit runs alternate the two nibbles of their byte.
+        BmpCase{"Rle4", bmpFile(infoHeader(3, 1, 4, 2, 3), kPalette3, {3, 0x12, 0, 1}), 3, 1,
+                {0xFF405060u, 0xFF708090u, 0xFF405060u}},
         // The old core header: 16-bit sizes and three-byte palette entries.
         BmpCase{"CoreHeader",
                 bmpFile(Writer{}.u32(12).u16(2).u16(1).u16(1).u16(1).b, {0, 0, 0xFF, 0xFF, 0, 0},
@@ -224,7 +238,9 @@ TEST(PictureDecode, RefusesCorruptHeaders) {
       bmpFile(infoHeader(-1, 1, 24), {}, rows),               // negative width
       bmpFile(infoHeader(1, 0, 24), {}, rows),                // no height
       bmpFile(infoHeader(1, 1, 7), {}, rows),                 // no such depth
-      bmpFile(infoHeader(1, 1, 8, 1), {}, rows),              // run-length compressed
+      bmpFile(infoHeader(1, 1, 4, 1), {}, rows),              // 8-bit runs on 4 bits
+      bmpFile(infoHeader(1, -1, 8, 1), {}, rows),             // runs top-down
+      bmpFile(infoHeader(1, 1, 8, 1), kPalette3, {1, 0}),     // runs without an end
       bmpFile(infoHeader(1, 1, 24, 3), {}, rows),             // masks on 24 bits
       bmpFile(infoHeader(1, 1, 8, 0, 0xFFFFFFFFu), {}, rows), // absurd palette
       bmpFile(Writer{}.u32(20).u32(1).u32(1).b, {}, rows),    // unknown header size
@@ -265,6 +281,7 @@ TEST(PictureDecode, TruncatedAndDamagedDataNeverCrashes) {
       bmpFile(infoHeader(2, 1, 16, 3), Writer{}.u32(0xF800).u32(0x07E0).u32(0x001F).b,
               {0xE0, 0x07, 0, 0}),
       icoFile({{2, 2, 24, iconDib24(2, 2, Bytes(16, 7), mask)}}),
+      bmpFile(infoHeader(3, 2, 8, 1, 3), kPalette3, {2, 1, 1, 2, 0, 0, 0, 3, 0, 1, 2, 0, 0, 1}),
   };
   std::mt19937 random(12345);
   for (const Bytes& f : fixtures) {
