@@ -81,9 +81,10 @@ void GeneralPage::write(Control& c, std::string_view property, const Variant& va
   naming(property, [&] { c.setProperty(property, value); });
 }
 
+// The value is read first, then converted, so that each error is named once.
 void GeneralPage::readCheck(PageElement& box, std::string_view property) {
-  const std::int32_t value = naming(property, [&] { return read(first(), property).toLong(); });
-  setValue(box, value & 1);
+  const Variant value = read(first(), property);
+  setValue(box, naming(property, [&] { return value.toLong(); }) & 1);
 }
 
 void GeneralPage::readText(PageElement& box, std::string_view property) {
@@ -98,8 +99,8 @@ void GeneralPage::fill(PageElement& list, std::span<const ListEntry> entries) {
 void GeneralPage::fillAndSelect(PageElement& list, std::span<const ListEntry> entries,
                                 std::string_view property) {
   fill(list, entries);
-  const std::int32_t index = naming(property, [&] { return read(first(), property).toLong(); });
-  setListIndex(list, index);
+  const Variant value = read(first(), property);
+  setListIndex(list, naming(property, [&] { return value.toLong(); }));
 }
 
 void GeneralPage::writeCheck(Control& c, std::string_view property, const PageElement& box) {

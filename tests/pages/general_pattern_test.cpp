@@ -149,6 +149,18 @@ TEST_F(ButtonPage, ASetterThatFailsEndsApplyChangesAndNamesTheProperty) {
   EXPECT_EQ(second.writes, (std::vector<std::string>{"BtnStyle"}));
 }
 
+TEST_F(ButtonPage, AGetterThatFailsEndsSelectionChangedAndNamesTheProperty) {
+  for (const char* property : {"Enabled", "BtnStyle"}) {
+    first.unreadable = property;
+    try {
+      page->SelectionChanged();
+      FAIL() << "no error";
+    } catch (const HostError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string(property) + ": unreadable");
+    }
+  }
+}
+
 TEST(SwitchingPage, TwoCaptionsGoToTheFirstControlInTheirOrder) {
   FakeControl first{switchingButton3Info()}, second{switchingButton3Info()};
   first.with("CaptionTrue", "An").with("CaptionFalse", "Aus").with("Enabled", true);

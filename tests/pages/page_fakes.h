@@ -20,6 +20,7 @@ class FakeControl final : public Control {
 
   Variant getProperty(std::string_view name) override {
     const MemberInfo& m = member(name);
+    if (unreadable == name) throw HostError("unreadable");
     auto it = values.find(std::string(name));
     return it != values.end() ? it->second : Variant().convertTo(m.type);
   }
@@ -45,6 +46,7 @@ class FakeControl final : public Control {
   std::map<std::string, Variant> values;
   std::vector<std::string> writes;  // property names in the order they were set
   std::string refused;              // a property whose setter fails
+  std::string unreadable;           // a property whose getter fails
 
  private:
   const MemberInfo& member(std::string_view name) {
