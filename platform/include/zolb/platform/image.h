@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "zolb/foundation/types.h"
@@ -10,7 +11,9 @@
 namespace zolb::platform {
 
 // The largest surface or picture side and area this library creates; larger requests are
-// refused with SizeLimitError.
+// refused with SizeLimitError. A side of 16384 pixels is far beyond any control or picture, and
+// 64 Mi pixels (256 MiB at 4 bytes each) bounds what a stored set or a picture file can make us
+// allocate.
 constexpr std::int32_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = 64ll * 1024 * 1024;
 
@@ -50,7 +53,7 @@ void blit(Image& dst, const Image& src, std::int32_t x, std::int32_t y);
 // picture's alpha (icon masks are 0 or 255). With stretch, the picture is scaled to w x h by
 // the nearest source pixel: source x = floor((x + 0.5) * source width / w), the same for y;
 // without, it is drawn at natural size and w x h only clip it (pass the picture's own size for
-// no clipping beyond dst).
+// no clipping beyond dst). A picture whose pixels are fewer than its size says draws nothing.
 void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::int32_t y,
                  std::int32_t w, std::int32_t h, bool stretch);
 

@@ -57,6 +57,16 @@ class RasterSurface final : public Surface {
   float textWidth(std::string_view text) const override;
   float textHeight(std::string_view text) const override;
 
+  // The drawing operations convert their coordinates to pixels and floor them, the same way in
+  // each, and clip before they loop: any float, NaN and infinities included, costs no more than
+  // the visible pixels. A coordinate that is NaN, or a line end or circle centre that is
+  // infinite, draws nothing. A line keeps exactly the pixels of the whole line where it is
+  // visible, one per column when flatter than the diagonal and one per row otherwise, halves to
+  // the upper or left pixel, the end pixel excluded. A circle's radius is floored too; its disc
+  // is every pixel within distance r + 0.5 of the centre (2r + 1 pixels across, r = 0 the
+  // centre alone, a negative radius nothing), its outline the pixels of the disc with a
+  // horizontal or vertical neighbour outside it. paintPicture blends by the picture's alpha and
+  // reports a missing picture as HostError, as the host's own call does.
   void line(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
   void box(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
   void filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) override;
@@ -65,6 +75,9 @@ class RasterSurface final : public Surface {
   void paintPicture(const Picture& picture, float x, float y) override;
   void refresh() override { ++refreshes_; }
 
+  // The system calls. The focus rectangle inverts the pixels with (x + y) even on four strips
+  // that never overlap; the gradient call throws HostError for a vertex index out of range or a
+  // mode that does not fit its shapes, before drawing anything.
   void drawText(std::string_view text, const Rect& rect, std::uint32_t format) override;
   void drawFocusRect(const Rect& rect) override;
   void drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t flags) override;
