@@ -6,6 +6,7 @@
 #include "button/marvolt_button3.h"
 #include "checkbox/marvolt_checkbox3.h"
 #include "progressbar/marvolt_progressbar3.h"
+#include "switching/switching_button3.h"
 
 namespace zolb {
 namespace {
@@ -18,6 +19,10 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
       {"MarvoltButton3",
        [](Site& site) -> std::unique_ptr<Control> {
          return std::make_unique<MarvoltButton3>(site);
+       }},
+      {"SwitchingButton3",
+       [](Site& site) -> std::unique_ptr<Control> {
+         return std::make_unique<SwitchingButton3>(site);
        }},
       {"MarvoltCheckbox3",
        [](Site& site) -> std::unique_ptr<Control> {
