@@ -28,6 +28,7 @@ namespace {
 
 struct PageStep {
   enum class Kind { Select, Separator, Show, Text, Type, Check, Choose, Click, Apply, Print, Save };
+  PageStep(Kind k, std::string given) : kind(k), where(std::move(given)) {}
   Kind kind;
   std::string where;    // the step as given, for messages
   std::string element;  // --text, --type, --check, --choose, --click
