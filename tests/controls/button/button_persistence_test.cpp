@@ -187,7 +187,8 @@ TEST_F(ButtonPersistence, WrittenSetReadsBackEveryProperty) {
   b.setCaption("&Übernehmen");
   b.setEnabled(false);
   b.setSWbtn(true);
-  b.setFont(makeFont({"Courier", 9.75f, true, true, true, false}));
+  b.setFont(makeFont(
+      {.name = "Courier", .size = 9.75f, .bold = true, .italic = true, .strikethrough = true}));
   b.setPicture(makePicture(PictureData::Kind::Bitmap, 2, 1, {0xFF102030u, 0x80405060u}));
 
   headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
