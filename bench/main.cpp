@@ -1,37 +1,72 @@
-// Runs the benchmarks, then prints a table of each one's time relative to "Baseline/Fill/<size>"
-// of the same size from this run, so the numbers stay comparable across machines. CPU time is
-// compared, which other work on a shared machine disturbs less than wall time.
+// Runs the benchmarks, then prints a table of each one's CPU time and its ratios to
+// "Baseline/Fill/<size>" and, where Qt was built in, to Qt Fusion's peer control
+// "Peer/QtFusion/<Control>/<size>" of the same size, both from this run, so the numbers stay
+// comparable across machines. CPU time is compared, which other work on a shared machine
+// disturbs less than wall time. A ratio below 1 is faster than what it is compared with.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// The Qt control a class of ours is compared with; the up/down control has no peer.
+std::string_view peerOf(std::string_view className) {
+  if (className == "MarvoltButton3" || className == "SwitchingButton3") return "PushButton";
+  if (className == "MarvoltCheckbox3") return "CheckBox";
+  if (className == "MarvoltProgressbar3") return "ProgressBar";
+  return {};
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const std::string name = run.benchmark_name();
+      if (times_.emplace(name, run.GetAdjustedCPUTime()).second) order_.push_back(name);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
+  // One line per benchmark that is neither a fill nor a peer: its time in nanoseconds, then
+  // "x Fill" and "x QtFusion" ("-" where there is nothing to compare with).
   void printRatios() const {
-    const std::string baseline = "Baseline/Fill/";
-    std::printf("\n%-40s %12s\n", "Benchmark", "x Fill");
-    for (const auto& [name, time] : times_) {
-      if (name.rfind(baseline, 0) == 0) continue;
-      const auto fill = times_.find(baseline + name.substr(name.rfind('/') + 1));
-      if (fill == times_.end() || fill->second <= 0) continue;
-      std::printf("%-40s %12.2f\n", name.c_str(), time / fill->second);
+    std::printf("\n%-60s %12s %10s %10s\n", "Benchmark", "CPU ns", "x Fill", "x QtFusion");
+    for (const std::string& name : order_) {
+      if (name.rfind("Baseline/", 0) == 0 || name.rfind("Peer/", 0) == 0) continue;
+      const double time = times_.at(name);
+      const std::string size = name.substr(name.rfind('/') + 1);
+      std::printf("%-60s %12.1f %10s %10s\n", name.c_str(), time,
+                  ratio(time, "Baseline/Fill/" + size).c_str(),
+                  ratio(time, peerName(name, size)).c_str());
     }
   }
 
  private:
+  // "Peer/QtFusion/<Control>/<size>" for "Redraw/<Class>/...", empty otherwise.
+  static std::string peerName(const std::string& name, const std::string& size) {
+    const std::string prefix = "Redraw/";
+    if (name.rfind(prefix, 0) != 0) return {};
+    const std::size_t end = name.find('/', prefix.size());
+    const std::string_view peer = peerOf(std::string_view(name).substr(prefix.size(), end - prefix.size()));
+    return peer.empty() ? std::string() : "Peer/QtFusion/" + std::string(peer) + "/" + size;
+  }
+
+  std::string ratio(double time, const std::string& other) const {
+    const auto found = times_.find(other);
+    if (found == times_.end() || found->second <= 0) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", time / found->second);
+    return text;
+  }
+
   std::map<std::string, double> times_;
+  std::vector<std::string> order_;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The raster baseline (one full-surface fill) and the vertical gradient of the XP body.
+// The raster baseline (one full-surface 32-bit fill, the memory bound of any redraw) at every
+// measured size, and the vertical gradient of the XP body at the push button's sizes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,11 +35,11 @@ void verticalGradient(benchmark::State& state, Size size) {
 }
 
 const bool registered = [] {
-  for (const Size size : kSizes) {
+  for (const Size size : allSizes())
     benchmark::RegisterBenchmark(("Baseline/Fill/" + sizeName(size)).c_str(), fill, size);
+  for (const Size size : scaledSizes(designSize("MarvoltButton3")))
     benchmark::RegisterBenchmark(("Gradient/Vertical/" + sizeName(size)).c_str(),
                                  verticalGradient, size);
-  }
   return true;
 }();
 
