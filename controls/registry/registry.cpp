@@ -7,6 +7,7 @@
 #include "checkbox/marvolt_checkbox3.h"
 #include "progressbar/marvolt_progressbar3.h"
 #include "switching/switching_button3.h"
+#include "updown/marvolt_updown_control3.h"
 
 namespace zolb {
 namespace {
@@ -27,6 +28,10 @@ const std::vector<std::pair<std::string_view, Factory>>& factories() {
       {"MarvoltCheckbox3",
        [](Site& site) -> std::unique_ptr<Control> {
          return std::make_unique<MarvoltCheckbox3>(site);
+       }},
+      {"MarvoltUpDownControl3",
+       [](Site& site) -> std::unique_ptr<Control> {
+         return std::make_unique<MarvoltUpDownControl3>(site);
        }},
       {"MarvoltProgressbar3",
        [](Site& site) -> std::unique_ptr<Control> {

@@ -221,9 +221,10 @@ class Node::NodeSite final : public Site {
     return list;
   }
   EmbeddedControl& addEmbeddedControl(std::string_view className, std::string_view name,
-                                      EmbeddedEventHandler onEvent) override {
+                                      EmbeddedEventHandler onEvent,
+                                      PropertyBag* storedSet = nullptr) override {
     check("addEmbeddedControl");
-    return *node_.addChild(className, name, std::move(onEvent)).handle_;
+    return *node_.addChild(className, name, std::move(onEvent), storedSet).handle_;
   }
   EmbeddedControl* focusedEmbeddedControl() override {
     check("focusedEmbeddedControl");
@@ -308,7 +309,7 @@ void Node::resizeTo(std::int32_t widthPx, std::int32_t heightPx) {
 }
 
 Node& Node::addChild(std::string_view className, std::string_view name,
-                     EmbeddedEventHandler onEvent) {
+                     EmbeddedEventHandler onEvent, PropertyBag* storedSet) {
   const ClassInfo* info = findClass(className);
   std::unique_ptr<Node> child;
   try {
@@ -321,9 +322,12 @@ Node& Node::addChild(std::string_view className, std::string_view name,
   child->onEvent_ = std::move(onEvent);
   Node& added = *child;
   children_.push_back(std::move(child));
-  // A new embedded control is loaded as a form loads its controls: its initial settings, then
-  // its size.
-  added.initProperties();
+  // A new embedded control is loaded as a form loads its controls: its designed settings (or
+  // its initial ones when it has none), then its size.
+  if (storedSet != nullptr)
+    added.readProperties(*storedSet);
+  else
+    added.initProperties();
   added.report("Resize", [&] { added.control_->Resize(); });
   return added;
 }

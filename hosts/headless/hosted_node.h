@@ -53,7 +53,8 @@ class Node final : public HostedControl {
   bool report(std::string_view where, F&& call);
   // Resizes the surface and, when the size changed, delivers Resize.
   void resizeTo(std::int32_t widthPx, std::int32_t heightPx);
-  Node& addChild(std::string_view className, std::string_view name, EmbeddedEventHandler onEvent);
+  Node& addChild(std::string_view className, std::string_view name, EmbeddedEventHandler onEvent,
+                 PropertyBag* storedSet);
 
   // Event routing, with this node as the control the event was delivered to.
   void mouse(HostEvent::Kind kind, std::int32_t button, std::int32_t shift, float x, float y,

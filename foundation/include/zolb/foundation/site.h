@@ -17,6 +17,7 @@
 namespace zolb {
 
 class Control;
+class PropertyBag;
 
 // An image element of a control's fixed layout: a picture shown above the drawn surface at a
 // place given in twips of the control, at natural size or stretched to the element's size.
@@ -89,9 +90,12 @@ class Site {
   // elements stack above the drawn surface; imageElements() lists them topmost first.
   virtual ImageElement& addImageElement(ImageElement element) = 0;
   virtual std::vector<ImageElement*> imageElements() = 0;
-  // Creates an embedded control of the given class; its events go to onEvent.
+  // Creates an embedded control of the given class; its events go to onEvent. With a stored
+  // set it is loaded from it by ReadProperties, as a form host loads a designed layout;
+  // without one it gets InitProperties. Resize follows either way.
   virtual EmbeddedControl& addEmbeddedControl(std::string_view className, std::string_view name,
-                                              EmbeddedEventHandler onEvent) = 0;
+                                              EmbeddedEventHandler onEvent,
+                                              PropertyBag* storedSet = nullptr) = 0;
   // The embedded control that holds the focus, or nullptr.
   virtual EmbeddedControl* focusedEmbeddedControl() = 0;
 
