@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "headless/property_store.h"
 #include "probe_control.h"
 #include "zolb/foundation/errors.h"
 
@@ -181,6 +182,24 @@ TEST_F(SiteTest, ImpossibleExtentsAreHostErrorsAndAllocateNothing) {
   EXPECT_EQ(hosted.surface().heightPx(), 4);
   hosted.site().setWidthTwips(0);
   EXPECT_EQ(hosted.surface().widthPx(), 0);
+}
+
+TEST_F(SiteTest, AnEmbeddedControlIsLoadedFromItsDesignedSetOrElseInitialised) {
+  // A container whose fixed layout stores a caption for its first embedded control only.
+  struct Designed final : Probe {
+    Designed(Site& site, Log& log) : Probe(site, log) {
+      headless::PropertyStore layout("ProbeControl");
+      layout.set("Caption", "designed");
+      site.addEmbeddedControl("ProbeControl", "stored", {}, &layout);
+      site.addEmbeddedControl("ProbeControl", "plain", {});
+    }
+  };
+  host_.registerClass("Designed",
+                      [this](Site& site) { return std::make_unique<Designed>(site, log_); });
+  auto& hosted = host_.create("Designed", "d", 10, 10);
+  EXPECT_EQ(log_, (Lines{":ReadProperties", ":Resize", ":InitProperties", ":Resize"}));
+  EXPECT_EQ(probe(*hosted.embeddedControls()[0]).caption, "designed");
+  EXPECT_EQ(probe(*hosted.embeddedControls()[1]).caption, "probe");
 }
 
 TEST_F(SiteTest, TracePrefixMarksTheLinesOfAControlAndItsEmbeddedControls) {
