@@ -7,6 +7,7 @@
 #include "button/vista_face.h"
 #include "button/xp_face.h"
 #include "switching/switching_button3.h"
+#include "switching/toggle_layout.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb {
@@ -16,19 +17,6 @@ constexpr OLE_COLOR kXPDisabledSurface = RGB(241, 241, 237);
 constexpr OLE_COLOR kVistaDisabledSurface = RGB(244, 244, 244);
 constexpr OLE_COLOR kDisabledCaption = RGB(157, 157, 161);
 constexpr OLE_COLOR kBlack = RGB(0, 0, 0);
-
-// The shared layout with the toggle's margins, one pixel narrower than the push button's, its
-// caption moving with a press in every look, and its own fitted focus frame.
-constexpr button::CaptionLayoutVariant toggleLayout() {
-  button::CaptionLayoutVariant v;
-  v.margin = 3;
-  v.captionMovesInVista = true;
-  v.centrePictureAcross = false;
-  v.fittedInset = 4;
-  v.fittedAboveBottom = 1;
-  v.fittedCentredInset = 4;
-  return v;
-}
 
 }  // namespace
 
@@ -72,6 +60,8 @@ void SwitchingButton3::drawXPLook(Surface& s) {
   } else {
     skipOnFailure([&] { s.setBackColor(backColorForm_); });
     skipOnFailure([&] { s.setForeColor(foreColor_); });
+    // First match wins: the value True; focused and hovered; focused; pressed; hovered; idle.
+    // A focused toggle therefore keeps its unpressed face while the mouse holds it down.
     const bool focused = state_.HasFocus;
     const bool hovering = state_.Hovering;
     if (steuerelementinhalt_ || (!focused && state_.Pressed)) {
@@ -103,13 +93,14 @@ void SwitchingButton3::drawVistaLook(Surface& s) {
   } else {
     skipOnFailure([&] { s.setBackColor(backColorForm_); });
     skipOnFailure([&] { s.setForeColor(foreColor_); });
+    // The same rows as the XP look; a focused toggle shows the hover face.
     const bool focused = state_.HasFocus;
     const bool hovering = state_.Hovering;
     if (steuerelementinhalt_ || (!focused && state_.Pressed)) button::DrawVistaPressed(s, corner);
     else if (focused || hovering) button::DrawVistaHover(s, corner);
     else button::DrawVistaNormal(s, corner);
     DrawCaptionAndPicture(s, PictureWidthPx, true);
-    // Only a focused False toggle at rest under no pointer glows.
+    // Only the row of a focused toggle that is neither True nor hovered glows.
     if (!steuerelementinhalt_ && focused && !hovering) button::DrawVistaFocus(s);
   }
   releaseKeyClick();
@@ -158,7 +149,7 @@ void SwitchingButton3::DrawCaptionAndPicture(Surface& s, float pictureWidthPx, b
   in.pressed = state_.Pressed;
   in.hovering = state_.Hovering;
   in.hasFocus = state_.HasFocus;
-  button::DrawCaptionAndPicture(s, in, toggleLayout(), font_, foreColor_, enabled,
+  button::DrawCaptionAndPicture(s, in, switching::toggleLayout(), font_, foreColor_, enabled,
                                 currentPicture(), pictureWidthPx);
 }
 
