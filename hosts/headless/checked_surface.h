@@ -2,8 +2,11 @@
 // injector, under the operation's own name, then runs on the software surface.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "headless/host.h"
 #include "zolb/foundation/surface.h"
@@ -61,10 +64,26 @@ class CheckedSurface final : public Surface {
                     std::span<const GradientTriangle> triangles) override;
 
  private:
+  // The operations by the names the failure injector knows them by (both gradient calls are
+  // "gradientFill"); kOperationNames lists the names in this order.
+  enum class Operation : std::size_t {
+    setScaleMode, scaleMode, scaleWidth, scaleHeight, scaleX, scaleY, cls, setBackColor,
+    backColor, setForeColor, foreColor, setFillStyle, setFillColor, font, setFontName,
+    setFontSize, setFontBold, setFontItalic, setFontUnderline, setFontStrikethru, textWidth,
+    textHeight, line, box, filledBox, pset, circle, paintPicture, refresh, drawText,
+    drawFocusRect, drawEdge, gradientFill
+  };
+  static constexpr std::size_t kOperationCount = 33;
+  static const std::array<std::string_view, kOperationCount> kOperationNames;
+
   // The const queries are host operations too, so they count and may fail like the others.
-  void check(std::string_view operation) const { failures_.check(operation); }
+  void check(Operation operation) const {
+    failures_.check(*counters_[static_cast<std::size_t>(operation)]);
+  }
 
   FailureInjector& failures_;
+  // Each operation's call count, found once, so a check costs no look-up by name.
+  std::array<FailureInjector::Counter*, kOperationCount> counters_;
   platform::RasterSurface raster_;
 };
 

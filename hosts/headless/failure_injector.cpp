@@ -19,14 +19,18 @@ void FailureInjector::failAlways(std::string_view operation) {
 
 void FailureInjector::clear() {
   rules_.clear();
-  calls_.clear();
+  for (auto& entry : calls_) entry.second = 0;
 }
 
-void FailureInjector::check(std::string_view operation) {
+FailureInjector::Counter& FailureInjector::counter(std::string_view operation) {
   auto counted = calls_.find(operation);
   if (counted == calls_.end()) counted = calls_.emplace(std::string(operation), 0).first;
-  ++counted->second;
+  return *counted;
+}
 
+void FailureInjector::check(std::string_view operation) { check(counter(operation)); }
+
+void FailureInjector::applyRules(std::string_view operation) {
   // Every rule of the operation counts the call, so two failNth rules fail two distinct calls.
   bool fail = false;
   for (auto rule = rules_.begin(); rule != rules_.end();) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "headless/dialogs.h"
@@ -43,12 +44,26 @@ class FailureInjector {
   // included.
   std::int64_t calls(std::string_view operation) const;
 
+  // The call count of one operation, found once by name and kept by a caller that checks the
+  // operation often (the surface checks every drawing call), so that a check costs an increment
+  // while no rule is set. The reference stays valid as long as the injector.
+  using Counter = std::pair<const std::string, std::int64_t>;
+  Counter& counter(std::string_view operation);
+  void check(Counter& operation) {
+    ++operation.second;
+    if (!rules_.empty()) applyRules(operation.first);
+  }
+
  private:
+  // Counts the call against every rule of the operation; throws when one says it fails.
+  void applyRules(std::string_view operation);
+
   struct Rule {
     std::string operation;
     std::int64_t remaining;  // calls until the failing one; -1: always
   };
   std::vector<Rule> rules_;
+  // Entries are never erased (clear() zeroes them), so counters handed out stay valid.
   std::map<std::string, std::int64_t, std::less<>> calls_;
 };
 
