@@ -182,8 +182,9 @@ class HostedControl {
   // - mouse events go to the capture holder (translated to its pixels), else to the control
   //   pressed by a mouse button still held, else to the embedded control under the pointer;
   // - Click and DblClick go to the control that received the last mouse-down;
-  // - GotFocus gives the focus to the first embedded control in tab order, Tab moves it to the
-  //   next one (after the last, back to the first), LostFocus takes it away;
+  // - GotFocus gives the focus to the first embedded control in tab order (taking it from
+  //   another one that still has it, as a window system never leaves two focused), Tab moves
+  //   it to the next one (after the last, back to the first), LostFocus takes it away;
   // - KeyDown and KeyUp go to the embedded control holding the focus;
   // - Resize, AccessKeyPress and the methods go to the control itself, and so does every event
   //   written "self:EVENT".

@@ -133,6 +133,11 @@ void triangle(Image& img, std::array<TriVertex, 3> v) {
 
 }  // namespace
 
+bool coversImage(const Image& img, const TriVertex& a, const TriVertex& b) {
+  return std::min(a.x, b.x) <= 0 && std::max(a.x, b.x) >= img.width && std::min(a.y, b.y) <= 0 &&
+         std::max(a.y, b.y) >= img.height;
+}
+
 void gradientRects(Image& img, std::span<const TriVertex> vertices,
                    std::span<const GradientRect> rects, std::uint32_t mode) {
   if (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)

@@ -61,6 +61,9 @@ void invertFocusRect(Image& img, const Rect& rect);
 
 // The system's gradient call. Throws HostError for a vertex index out of range or an unknown
 // mode, before anything is drawn.
+// Whether the rectangle between the two vertices of a rectangle gradient paints every pixel
+// of the image.
+bool coversImage(const Image& img, const TriVertex& a, const TriVertex& b);
 void gradientRects(Image& img, std::span<const TriVertex> vertices,
                    std::span<const GradientRect> rects, std::uint32_t mode);
 void gradientTriangles(Image& img, std::span<const TriVertex> vertices,

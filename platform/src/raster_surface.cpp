@@ -1,5 +1,6 @@
 #include "zolb/platform/raster_surface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@ RasterSurface::RasterSurface(std::int32_t widthPx, std::int32_t heightPx,
 }
 
 void RasterSurface::resize(std::int32_t widthPx, std::int32_t heightPx) {
+  settle();
   Image next(widthPx, heightPx, pixelOf(back_));
   blit(next, image_, 0, 0);
   image_ = std::move(next);
@@ -61,7 +63,13 @@ double RasterSurface::toPx(float units) const {
 
 std::uint32_t RasterSurface::pixelOf(OLE_COLOR c) const { return toPixel(resolveColor(c)); }
 
-void RasterSurface::cls() { std::fill(image_.px.begin(), image_.px.end(), pixelOf(back_)); }
+void RasterSurface::cls() { pendingFill_ = pixelOf(back_); }
+
+void RasterSurface::settle() const {
+  if (!pendingFill_) return;
+  std::fill(image_.px.begin(), image_.px.end(), *pendingFill_);
+  pendingFill_.reset();
+}
 
 void RasterSurface::setBackColor(OLE_COLOR c) {
   back_ = c;
@@ -103,6 +111,7 @@ float RasterSurface::textHeight(std::string_view text) const {
 }
 
 void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  settle();
   raster::drawLine(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
 }
 
@@ -110,6 +119,7 @@ void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
   const double l = toPx(x1), t = toPx(y1), r = toPx(x2), b = toPx(y2);
   // Each side would clip a NaN on its own; a box with an undefined corner draws nothing at all.
   if (std::isnan(l) || std::isnan(t) || std::isnan(r) || std::isnan(b)) return;
+  settle();
   if (fillStyle_ == kFillSolid) raster::fillRect(image_, l, t, r, b, pixelOf(fillColor_));
   const std::uint32_t px = pixelOf(c);
   raster::fillRect(image_, l, t, r, t, px);
@@ -119,17 +129,20 @@ void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
 }
 
 void RasterSurface::filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  settle();
   raster::fillRect(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
 }
 
 void RasterSurface::pset(float x, float y, OLE_COLOR c) {
   const double px = toPx(x), py = toPx(y);
+  settle();
   raster::fillRect(image_, px, py, px, py, pixelOf(c));
 }
 
 void RasterSurface::circle(float cx, float cy, float radius, OLE_COLOR c) {
   std::optional<std::uint32_t> fill;
   if (fillStyle_ == kFillSolid) fill = pixelOf(fillColor_);
+  settle();
   raster::drawCircle(image_, toPx(cx), toPx(cy), toPx(radius), pixelOf(c), fill);
 }
 
@@ -139,27 +152,43 @@ void RasterSurface::paintPicture(const Picture& picture, float x, float y) {
   // A picture is at most 2^31 - 1 pixels wide, so from further left it cannot reach the image.
   constexpr double kMin = std::numeric_limits<std::int32_t>::min();
   if (!(px >= kMin && py >= kMin && px < image_.width && py < image_.height)) return;
+  settle();
   drawPicture(image_, *picture, static_cast<std::int32_t>(px), static_cast<std::int32_t>(py),
               picture->widthPx, picture->heightPx, false);
 }
 
 void RasterSurface::drawText(std::string_view text, const Rect& rect, std::uint32_t format) {
-  platform::drawText(image_, realFont(), text, rect, format, resolveColor(fore_));
+  const RealFont& font = realFont();
+  settle();
+  platform::drawText(image_, font, text, rect, format, resolveColor(fore_));
 }
 
-void RasterSurface::drawFocusRect(const Rect& rect) { raster::invertFocusRect(image_, rect); }
+void RasterSurface::drawFocusRect(const Rect& rect) {
+  settle();
+  raster::invertFocusRect(image_, rect);
+}
 
 void RasterSurface::drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t flags) {
+  settle();
   raster::drawEdge(image_, rect, edge, flags);
 }
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientRect> rects, std::uint32_t mode) {
+  // A rectangle over the whole surface paints every pixel, so a pending fill would never be
+  // seen; the call checks its arguments before it draws, so a failing call leaves it pending.
+  const bool coversAll = std::any_of(rects.begin(), rects.end(), [&](const GradientRect& r) {
+    return r.upperLeft < vertices.size() && r.lowerRight < vertices.size() &&
+           raster::coversImage(image_, vertices[r.upperLeft], vertices[r.lowerRight]);
+  });
+  if (!coversAll) settle();
   raster::gradientRects(image_, vertices, rects, mode);
+  pendingFill_.reset();
 }
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientTriangle> triangles) {
+  settle();
   raster::gradientTriangles(image_, vertices, triangles);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/image.h"
@@ -26,9 +27,12 @@ class RasterSurface final : public Surface {
   void resize(std::int32_t widthPx, std::int32_t heightPx);
   std::int32_t widthPx() const { return image_.width; }
   std::int32_t heightPx() const { return image_.height; }
-  const Image& image() const { return image_; }
+  const Image& image() const {
+    settle();
+    return image_;
+  }
   // The colour of one pixel as 0x00BBGGRR (for tests and hosts).
-  OLE_COLOR pixel(std::int32_t x, std::int32_t y) const { return toRgb(image_.at(x, y)); }
+  OLE_COLOR pixel(std::int32_t x, std::int32_t y) const { return toRgb(image().at(x, y)); }
   // How many times refresh() was called.
   std::int64_t refreshCount() const { return refreshes_; }
 
@@ -100,8 +104,17 @@ class RasterSurface final : public Surface {
   template <typename T>
   void changeFont(T FontDesc::*attribute, T value);
   const RealFont& realFont() const;
+  // Writes a whole-surface fill that is still pending; every operation that reads or draws
+  // pixels calls it first.
+  void settle() const;
 
-  Image image_;
+  // Clearing and setting the back colour fill the whole surface, and a redraw usually does
+  // both and then paints a body over every pixel. The fill is therefore kept pending as one
+  // pixel value and written only when something needs the pixels: a later fill replaces it,
+  // and a gradient that covers the whole surface makes it unnecessary. What any caller can
+  // see is the same as with the fill written at once.
+  mutable Image image_;
+  mutable std::optional<std::uint32_t> pendingFill_;
   std::shared_ptr<TextEngine> text_;
   ScaleMode mode_;
   Scale scale_;
