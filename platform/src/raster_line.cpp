@@ -44,18 +44,25 @@ void walk(Image& img, bool flat, const Int& a1, const Int& b1, const Int& a2, co
   // b(n) <= k  <=>  2 e n <= 2 D (k - b1) + D.
   if (e == Int(0)) {
     if (b1 < Int(0) || !(b1 < Int(bSize))) return;
-  } else {
-    const Int atLeastTop = twoD * (Int(0) - b1) - d + Int(1);
-    const Int atMostBottom = twoD * (Int(bSize - 1) - b1) + d;
-    if (Int(0) < e) {
-      first = larger(first, ceilDiv(atLeastTop, twoE));
-      end = smaller(end, floorDiv(atMostBottom, twoE) + Int(1));
-    } else {
-      first = larger(first, ceilDiv(atMostBottom, twoE));
-      end = smaller(end, floorDiv(atLeastTop, twoE) + Int(1));
-    }
-    if (!(first < end)) return;
+    // A line along an axis is one run: every visible step in a single fill.
+    const std::int64_t from = toInt64(forward ? a1 + first : a1 - first);
+    const std::int64_t to = toInt64(forward ? a1 + end - Int(1) : a1 - (end - Int(1)));
+    if (flat)
+      fillRow(img, toInt64(b1), std::min(from, to), std::max(from, to), px);
+    else
+      fillColumn(img, toInt64(b1), std::min(from, to), std::max(from, to), px);
+    return;
   }
+  const Int atLeastTop = twoD * (Int(0) - b1) - d + Int(1);
+  const Int atMostBottom = twoD * (Int(bSize - 1) - b1) + d;
+  if (Int(0) < e) {
+    first = larger(first, ceilDiv(atLeastTop, twoE));
+    end = smaller(end, floorDiv(atMostBottom, twoE) + Int(1));
+  } else {
+    first = larger(first, ceilDiv(atMostBottom, twoE));
+    end = smaller(end, floorDiv(atLeastTop, twoE) + Int(1));
+  }
+  if (!(first < end)) return;
 
   // b at the first visible step, and the remainder r of its division, kept in (-2D, 0].
   const Int numerator = twoE * first - d;
