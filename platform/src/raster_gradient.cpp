@@ -82,6 +82,7 @@ struct Channel {
     const Int128 t = (q < 0 && rem != 0) ? q + 1 : q;
     return t < 0 ? 0 : static_cast<std::int64_t>(std::min<Int128>(t >> 8, 255));
   }
+  bool constant() const { return incQ == 0 && incR == 0; }
   void step() {
     q += incQ;
     rem += incR;
@@ -123,6 +124,13 @@ void triangle(Image& img, std::array<TriVertex, 3> v) {
     };
     std::array<Channel, 3> ch{channel(0), channel(1), channel(2)};
     std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
+    // Where no channel changes along the row (the two vertices of one side share a colour, as
+    // in a vertical band), the whole span has the colour of its first pixel.
+    if (std::all_of(ch.begin(), ch.end(), [](const Channel& c) { return c.constant(); })) {
+      std::fill(row + static_cast<std::int64_t>(lo), row + static_cast<std::int64_t>(hi),
+                pixelOf({ch[0].component(), ch[1].component(), ch[2].component()}));
+      continue;
+    }
     for (Int128 x = lo; x < hi; ++x) {
       row[static_cast<std::int64_t>(x)] =
           pixelOf({ch[0].component(), ch[1].component(), ch[2].component()});
