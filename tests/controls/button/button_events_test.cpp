@@ -184,6 +184,14 @@ TEST_F(ButtonEvents, FailingEventsAreReportedOnlyByTheHandlersThatReport) {
   EXPECT_EQ(trace()[1].rfind("error Click", 0), 0u) << trace()[1];
 }
 
+TEST_F(ButtonEvents, ResizeSkipsAFailingScaleModeAndStillRedraws) {
+  host_.failures().failAlways("setScaleMode");
+  const auto before = redraws();
+  deliver("Resize");
+  EXPECT_EQ(redraws(), before + 1);
+  EXPECT_TRUE(trace().empty());
+}
+
 TEST_F(ButtonEvents, AFailingCaptureCallIsIgnored) {
   host_.failures().failAlways("setCapture");
   deliver("MouseMove:0,0,5,5");
