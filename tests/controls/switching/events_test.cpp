@@ -65,7 +65,7 @@ TEST_F(ToggleEvents, AKeyboardClickShowsThePressedFaceForOneRedraw) {
   host_.setRefuseBinding(true);  // the value stays False, so only the click is pressed
   const auto before = redraws();
   deliver("KeyDown:13,0");
-  // The pressed pass, the nested released pass, and the setter's redraw for the value.
+  // The pressed pass and the nested released pass; the refused value draws nothing more.
   EXPECT_EQ(redraws(), before + 2);
   EXPECT_EQ(pixel(37, 1), gradientRow(kWhite, RGB(198, 197, 215), 1, 23));  // released face
 

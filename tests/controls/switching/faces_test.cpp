@@ -284,6 +284,30 @@ TEST_F(ToggleNormalLook, DisabledCaptionIsGreyAndTheFocusIsDropped) {
   EXPECT_TRUE(extentOf(surface(), RGB(255, 0, 255)).empty());
 }
 
+TEST_F(ToggleTest, ARedrawSkipsAFailingStepAndNeverReports) {
+  placeBare(30, 20, axSWBtnStyle::sw_XPStyle);
+  toggle().setBackColorForm(kForm);
+  host_.failures().failAlways("gradientFill");
+  toggle().setSteuerelementinhalt(true);
+  EXPECT_EQ(pixel(15, 5), kForm);     // no body gradient
+  EXPECT_EQ(pixel(1, 5), kWhite);     // the pressed overlay all the same
+  EXPECT_EQ(pixel(15, 0), kFrame);    // and the frame
+
+  for (const char* op : {"setScaleMode", "cls", "setBackColor", "setForeColor", "scaleWidth",
+                         "scaleHeight", "scaleX", "line", "pset", "box", "filledBox", "drawEdge",
+                         "drawText", "drawFocusRect", "paintPicture", "textWidth", "refresh"})
+    host_.failures().failAlways(op);
+  toggle().setCaptionFalse("&Aus");
+  toggle().setPictureFalse(solidPicture(24, kForm));
+  deliver("GotFocus");
+  for (std::int32_t style : {0, 1, 2}) {
+    EXPECT_NO_THROW(toggle().setBtnStyle(static_cast<axSWBtnStyle>(style)));
+    EXPECT_NO_THROW(toggle().setSteuerelementinhalt(style != 1));
+    EXPECT_NO_THROW(toggle().setEnabled(style == 1));
+  }
+  for (const auto& line : trace()) EXPECT_EQ(line.rfind("error", 0), std::string::npos) << line;
+}
+
 TEST_F(ToggleTest, StylesOutsideXPAndVistaDrawTheNormalLook) {
   place(40, 20);
   for (std::int32_t style : {1, 3, -1, std::numeric_limits<std::int32_t>::max()}) {
