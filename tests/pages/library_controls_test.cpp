@@ -2,6 +2,8 @@
 // controls and the info pages open there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "headless/host.h"
 #include "headless/page_host.h"
 #include "zolb/pages/pages.h"
@@ -53,6 +55,23 @@ TEST_F(LibraryControls, ButtonPageOnTwoButtons) {
   EXPECT_TRUE(site.changed());
 }
 
+TEST_F(LibraryControls, SwitchingPageWithTheSameCaptionForBothValues) {
+  auto& a = place("SwitchingButton3");
+  auto& b = place("SwitchingButton3");
+  site.select(a);
+  site.select(b);
+  auto page = show("PPSWBtnAllgemein");
+  page->userSetText("txtCaptionTrue", "Licht");
+  page->userSetText("txtCaptionFalse", "Licht");
+  page->userChoose("cmbBtnStyle", 1);
+  page->ApplyChanges();
+  EXPECT_EQ(get(a, "CaptionTrue").toText(), "Licht");
+  EXPECT_EQ(get(a, "CaptionFalse").toText(), "Licht");
+  EXPECT_NE(get(b, "CaptionTrue").toText(), "Licht");
+  EXPECT_EQ(get(a, "BtnStyle").toLong(), 1);
+  EXPECT_EQ(get(b, "BtnStyle").toLong(), 1);
+}
+
 TEST_F(LibraryControls, CheckboxPageOnTwoCheckBoxes) {
   auto& a = place("MarvoltCheckbox3");
   auto& b = place("MarvoltCheckbox3");
@@ -72,6 +91,35 @@ TEST_F(LibraryControls, CheckboxPageOnTwoCheckBoxes) {
   }
   EXPECT_EQ(get(a, "CaptionFalse").toText(), "Aus");
   EXPECT_EQ(get(b, "CaptionFalse").toText(), "False");
+}
+
+TEST_F(LibraryControls, UpDownPageCleansNumbersAndAppliesThem) {
+  auto& a = place("MarvoltUpDownControl3");
+  auto& b = place("MarvoltUpDownControl3");
+  site.select(a);
+  site.select(b);
+  site.setDecimalSeparator(',');
+  auto page = show("PPMvUpDownAllgemein");
+  EXPECT_EQ(page->element("txtMax").text, "100");
+  EXPECT_EQ(page->element("cmbOrientierung").listIndex, 1);
+  page->userSetText("txtMin", "-3,5");
+  EXPECT_EQ(page->element("txtMin").text, "-4");
+  page->userSetText("txtSchritt", "abc");
+  EXPECT_EQ(page->element("txtSchritt").text, "1");
+  EXPECT_EQ(std::count(site.trace().begin(), site.trace().end(),
+                       "message Marvolt Up/Down Control: Bitte geben Sie nur Zahlen ein ohne Komma"),
+            1);
+  page->userSetText("txtWert", "-2");
+  page->userCheck("chkUserBild", 1);
+  page->userChoose("cmbOrientierung", 0);
+  page->ApplyChanges();
+  EXPECT_EQ(get(a, "Min").toLong(), -4);
+  EXPECT_EQ(get(a, "Wert").toLong(), -2);
+  EXPECT_EQ(get(b, "Min").toLong(), 0);
+  for (auto* c : {&a, &b}) {
+    EXPECT_TRUE(get(*c, "UserPicture").toBoolean());
+    EXPECT_EQ(get(*c, "Orientation").toLong(), 0);
+  }
 }
 
 TEST_F(LibraryControls, ProgressbarPageAppliesWertBeforeMax) {
