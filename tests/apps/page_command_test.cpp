@@ -107,6 +107,20 @@ TEST_F(PageCommand, TheDecimalSeparatorGovernsNumberTexts) {
   EXPECT_NE(e.out.find("error ApplyChanges: Wert: type mismatch"), std::string::npos) << e.out;
 }
 
+TEST_F(PageCommand, UpDownNumberFieldsAreCleanedAsTheyChange) {
+  const std::string u = makeSet("u.set", "MarvoltUpDownControl3", {"Max=50"});
+  const RunResult r = runZolb({"page", "PPMvUpDownAllgemein", "--select", u, "--trace", "--show",
+                               "--decimal-separator", ",", "--text", "txtMin=-3,5", "--text",
+                               "txtMax=", "--text", "txtWert=-", "--print"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = r.outLines();
+  EXPECT_TRUE(has(lines, "element txtMin TextBox visible=True text=\"-4\""));
+  EXPECT_TRUE(has(lines, "element txtMax TextBox visible=True text=\"100\""));
+  EXPECT_TRUE(has(lines, "element txtWert TextBox visible=True text=\"-\""));
+  EXPECT_TRUE(has(lines, "message Marvolt Up/Down Control: Bitte geben Sie nur Zahlen ein ohne "
+                         "Komma"));
+}
+
 TEST_F(PageCommand, TypingGoesKeyByKey) {
   const std::string c = makeSet("c.set", "MarvoltCheckbox3", {"ChkboxGroesse=40"});
   const RunResult r = runZolb({"page", "PPMVChkbAllgemein", "--select", c, "--trace", "--show",
