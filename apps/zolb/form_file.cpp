@@ -71,7 +71,7 @@ class Reader {
     const Json& size = *member(value, "size", where, true);
     if (!size.is_number()) fail(where + ".size", "expected a number");
     const double points = size.get<double>();
-    if (std::fabs(points) > std::numeric_limits<float>::max()) fail(where + ".size", "out of range");
+    if (!fitsSingle(points)) fail(where + ".size", "out of range");
     font.size = static_cast<float>(points);
     font.bold = flag(value, "bold", where);
     font.italic = flag(value, "italic", where);

@@ -91,7 +91,7 @@ bool parseSingle(std::string_view text, float& out) {
     return true;
   }
   if (!parseDecimal(text, d)) return false;
-  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+  if (!fitsSingle(d)) return false;
   out = static_cast<float>(d);
   return true;
 }

@@ -15,6 +15,13 @@ bool tryRoundHalfEven(double v, std::int32_t& out) {
   return true;
 }
 
+bool fitsSingle(double v) {
+  // 2^128 - 2^103 is the midpoint between the largest Single and the next power of two, where
+  // rounding to the nearest (ties to even) goes to infinity.
+  static const double kOverflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+  return !std::isfinite(v) || std::fabs(v) < kOverflow;
+}
+
 std::int32_t roundHalfEven(double v) {
   std::int32_t out = 0;
   if (tryRoundHalfEven(v, out)) return out;

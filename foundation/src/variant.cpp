@@ -111,7 +111,7 @@ std::int32_t Variant::toLong() const {
 float Variant::toSingle() const {
   if (type() == VarType::Single) return std::get<float>(v_);
   const double d = numberOf(*this, VarType::Single);
-  if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) overflow();
+  if (!fitsSingle(d)) overflow();
   return static_cast<float>(d);
 }
 

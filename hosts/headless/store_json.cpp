@@ -32,7 +32,7 @@ float singleFrom(const Json& value) {
   }
   if (!value.is_number()) wrong("a Single is a number, not " + std::string(value.type_name()));
   const double d = value.get<double>();
-  if (std::fabs(d) > std::numeric_limits<float>::max())
+  if (!fitsSingle(d))
     wrong(value.dump() + " is beyond the range of a Single");
   return static_cast<float>(d);
 }

@@ -95,6 +95,11 @@ struct Rect {
 // integer in this library does. Values outside the 32-bit range saturate; NaN gives 0.
 std::int32_t roundHalfEven(double v);
 
+// Whether a number converts to a Single without overflow: NaN, the infinities, and every finite
+// number that rounds to a finite Single. Numbers less than half a unit beyond the largest
+// Single round to it, so that its shortest decimal form ("3.4028235e+38") reads back.
+bool fitsSingle(double v);
+
 // Like roundHalfEven, but reports whether the value fits the 32-bit range (the host's own
 // conversion fails with an overflow error where this returns false).
 bool tryRoundHalfEven(double v, std::int32_t& out);
