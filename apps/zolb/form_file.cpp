@@ -139,7 +139,8 @@ Form parseForm(const std::string& text, const std::string& path) {
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Syntax errors, and numbers too large for any number type ("1e999").
     throw UsageError("\"" + path + "\" is not a well-formed form: " + e.what());
   }
   const Reader r(path);

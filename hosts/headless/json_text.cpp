@@ -30,7 +30,9 @@ Json parseJsonText(std::string_view text) {
   Json doc;
   try {
     doc = Json::parse(text.begin(), text.end(), noteMembers);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Syntax errors, and numbers too large for any number type ("1e999"), which the library
+    // reports as a range error rather than a syntax error.
     // The library's message starts with its own error code in brackets; the rest says where.
     std::string message = e.what();
     if (const auto close = message.find("] "); close != std::string::npos)
