@@ -1,0 +1,65 @@
+// A save that fails part-way (here: the file size limit of the process, which makes a write
+// fail with EFBIG) leaves the earlier file exactly as it was and no partial file beside it,
+// for a stored set and for a form alike.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/zolb_runner.h"
+
+namespace zolb::testing {
+namespace {
+
+// Limits the size of the files this process and the commands it starts may write, for the
+// length of a scope; a write beyond it fails instead of stopping the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_;
+};
+
+TEST(SaveFailure, AFailedSaveKeepsTheEarlierFileAndLeavesNothingElse) {
+  const ScratchDir dir;
+  const std::string earlier = "the earlier contents";
+  dir.write("set.json", earlier);
+  dir.write("form.json", R"({"format": 1, "width": 90, "height": 30, "controls": [
+      {"class": "MarvoltButton3", "name": "b", "left": 0, "top": 0, "width": 75, "height": 23,
+       "properties": {"format": 1, "class": "MarvoltButton3", "values": [
+         {"key": "Caption", "type": "String", "value": ")" + std::string(3000, 'x') + R"("}]}}]})");
+  dir.write("saved-form.json", earlier);
+  const std::vector<std::string> before = dir.files();
+
+  RunResult render, form;
+  {
+    const FileSizeLimit limit(1024);
+    render = runZolb({"render", "MarvoltButton3", "--set", "Caption=" + std::string(3000, 'y'),
+                      "--save", dir.path("set.json")});
+    form = runZolb({"form", dir.path("form.json"), "--save", dir.path("saved-form.json")});
+  }
+  for (const RunResult* r : {&render, &form}) {
+    EXPECT_EQ(r->status, 2) << r->err;
+    EXPECT_EQ(r->errLines().size(), 1u) << r->err;
+  }
+  EXPECT_EQ(dir.read("set.json"), earlier);
+  EXPECT_EQ(dir.read("saved-form.json"), earlier);
+  EXPECT_EQ(dir.files(), before);
+}
+
+}  // namespace
+}  // namespace zolb::testing
