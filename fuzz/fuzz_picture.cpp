@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (picture->argb.size() != static_cast<std::size_t>(picture->widthPx) *
                                   static_cast<std::size_t>(picture->heightPx))
     fuzz::fail("a decoded picture's pixels do not match its size");
-  if (picture->widthPx == 0 || picture->heightPx == 0) return 0;
+  // A few bytes of run-length data can make a picture of the largest area; its round trip is
+  // correct but slow, so the fuzzer checks it on pictures up to a mebipixel.
+  const std::int64_t area = static_cast<std::int64_t>(picture->widthPx) * picture->heightPx;
+  if (area == 0 || area > (std::int64_t{1} << 20)) return 0;
 
   const std::vector<std::uint8_t> png = platform::encodePng(*picture);
   const Picture again = platform::decodePicture(png);

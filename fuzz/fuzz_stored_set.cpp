@@ -1,6 +1,8 @@
 // The stored-set reader of every class: a document is parsed, read into a control of its class
 // (or of a class picked by its length when it names none of ours), redrawn and written back.
-// What is written must read back and write again unchanged: one round trip settles a set.
+// What is written must read back. A set can name one setting twice (the font object and the
+// single font properties), and a read that stopped leaves the rest at the creation state, so
+// the first round trip may settle such a set; from the second on it must stay unchanged.
 #include <string>
 #include <string_view>
 
@@ -47,13 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view className =
       findClass(stored.className()) ? std::string_view(stored.className()) : kClasses[size % 5];
 
-  const std::string once = settle(className, stored);
-  PropertyStore reread;
-  try {
-    reread = PropertyStore::fromJson(once);
-  } catch (const StoreFormatError& e) {
-    fuzz::fail(std::string("a written set does not read back: ") + e.what());
-  }
-  if (settle(className, reread) != once) fuzz::fail("a written set changed on its next round trip");
+  const auto reread = [](const std::string& json) {
+    try {
+      return PropertyStore::fromJson(json);
+    } catch (const StoreFormatError& e) {
+      fuzz::fail(std::string("a written set does not read back: ") + e.what());
+    }
+  };
+  PropertyStore once = reread(settle(className, stored));
+  const std::string twice = settle(className, once);
+  PropertyStore again = reread(twice);
+  if (settle(className, again) != twice) fuzz::fail("a settled set changed on its next round trip");
   return 0;
 }

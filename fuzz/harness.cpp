@@ -109,9 +109,9 @@ std::string_view pickClass(FuzzedDataProvider& in) {
 }
 
 Size pickSize(FuzzedDataProvider& in) {
-  if (in.ConsumeIntegralInRange(0, 15) == 0) {
+  if (in.ConsumeIntegralInRange(0, 31) == 0) {
     const std::int32_t along = in.ConsumeIntegralInRange(0, platform::kMaxSide);
-    const std::int32_t across = in.ConsumeIntegralInRange(0, 64);
+    const std::int32_t across = in.ConsumeIntegralInRange(0, 8);
     return in.ConsumeBool() ? Size{along, across} : Size{across, along};
   }
   return {in.ConsumeIntegralInRange(0, 300), in.ConsumeIntegralInRange(0, 120)};

@@ -18,7 +18,7 @@ namespace zolb::fuzz {
 std::string_view pickClass(FuzzedDataProvider& in);
 
 // A surface size within the host's limits. Most sizes are small, as controls are; one in
-// sixteen is a long or tall strip up to the largest side, so that the cost of drawing beyond
+// thirty-two is a thin strip up to the largest side, so that the cost of drawing beyond
 // the visible pixels shows up, while the area stays small enough for the fuzzer to run fast.
 struct Size {
   std::int32_t w = 0, h = 0;
