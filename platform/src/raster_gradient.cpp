@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <array>
 #include <vector>
 
@@ -61,28 +63,34 @@ void horizontalRect(Image& img, const TriVertex& a, const TriVertex& b) {
     std::copy(colours.begin(), colours.end(), img.row(static_cast<std::int32_t>(y)) + first);
 }
 
+// Vertices within this many pixels of the origin keep every product of the triangle setup
+// below 2^62, so the triangle is set up in 64-bit integers; farther ones use 128 bits.
+constexpr std::int64_t kNarrowTriangle = std::int64_t{1} << 20;
+
 // x of the edge from p to q (p above q) on row y, by the system's formula with C truncation.
-Int128 edgeX(const TriVertex& p, const TriVertex& q, std::int64_t y) {
-  const Int128 dx = Int128{q.x} - p.x, dy = Int128{q.y} - p.y;
-  if (q.x > p.x) return q.x + (y - Int128{q.y}) * dx / dy;
-  return p.x + (y - Int128{p.y}) * dx / dy;
+template <typename Int>
+Int edgeX(const TriVertex& p, const TriVertex& q, std::int64_t y) {
+  const Int dx = Int{q.x} - p.x, dy = Int{q.y} - p.y;
+  if (q.x > p.x) return q.x + (y - Int{q.y}) * dx / dy;
+  return p.x + (y - Int{p.y}) * dx / dy;
 }
 
 // A channel's value num / d (d > 0, C truncation) walked along a row: num grows by inc per
-// pixel, and the floor quotient and its remainder are kept so that no pixel divides.
+// pixel, and the floor quotient and its remainder are kept so that no pixel divides. The
+// growth is the same on every row, so its quotient incQ and remainder incR are found once.
+template <typename Int>
 struct Channel {
-  Int128 d, q, rem, incQ, incR;
+  Int d, q, rem, incQ, incR;
 
-  Channel(Int128 num, Int128 inc, Int128 divisor)
-      : d(divisor), q(floorDiv(num, d)), rem(num - q * d), incQ(floorDiv(inc, d)),
-        incR(inc - incQ * d) {}
+  Channel(Int num, Int divisor, Int incQuotient, Int incRemainder)
+      : d(divisor), q(floorDiv(num, d)), rem(num - q * d), incQ(incQuotient),
+        incR(incRemainder) {}
   // The 8-bit component: the truncated quotient divided by 256, within 0..255 for the pixels
   // that the edges' rounding puts just outside the triangle.
   std::int64_t component() const {
-    const Int128 t = (q < 0 && rem != 0) ? q + 1 : q;
-    return t < 0 ? 0 : static_cast<std::int64_t>(std::min<Int128>(t >> 8, 255));
+    const Int t = (q < 0 && rem != 0) ? q + 1 : q;
+    return t < 0 ? 0 : static_cast<std::int64_t>(std::min<Int>(t >> 8, 255));
   }
-  bool constant() const { return incQ == 0 && incR == 0; }
   void step() {
     q += incQ;
     rem += incR;
@@ -93,50 +101,78 @@ struct Channel {
   }
 };
 
+// The three vertices ordered by y, those with equal y keeping their order.
+std::array<TriVertex, 3> byRow(std::array<TriVertex, 3> v) {
+  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+  if (v[2].y < v[1].y) {
+    std::swap(v[1], v[2]);
+    if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+  }
+  return v;
+}
+
 // One triangle: rows from the top vertex's y up to, not including, the bottom one's; on each
 // row the span between the long edge v0-v2 and the edge v0-v1 (above v1) or v1-v2 (from v1
 // on), right end excluded; the colour by barycentric weights of the pixel, in integers.
-void triangle(Image& img, std::array<TriVertex, 3> v) {
-  std::stable_sort(v.begin(), v.end(), [](const TriVertex& a, const TriVertex& b) {
-    return a.y < b.y;
-  });
-  const Int128 x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
-  const Int128 det = (y2 - y1) * (x2 - x0) - (x2 - x1) * (y2 - y0);
+template <typename Int>
+void triangle(Image& img, const std::array<TriVertex, 3>& v) {
+  const Int x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
+  const Int det = (y2 - y1) * (x2 - x0) - (x2 - x1) * (y2 - y0);
   if (det == 0) return;
-  const Int128 sign = det < 0 ? -1 : 1;
+  const Int sign = det < 0 ? -1 : 1;
+  const Int d = sign * det;
   const auto c0 = channels(v[0]), c1 = channels(v[1]), c2 = channels(v[2]);
+  // c0 w0 + c1 w1 + c2 w2 with w2 = det - w0 - w1 grows by inc per pixel to the right.
+  std::array<Int, 3> incQ{}, incR{};
+  bool constantRows = true;
+  for (int i = 0; i < 3; ++i) {
+    const Int inc = sign * ((c0[i] - c2[i]) * (y1 - y2) + (c1[i] - c2[i]) * (y2 - y0));
+    incQ[i] = floorDiv(inc, d);
+    incR[i] = inc - incQ[i] * d;
+    constantRows = constantRows && inc == 0;
+  }
 
   const std::int64_t first = std::max<std::int64_t>(v[0].y, 0);
   const std::int64_t end = std::min<std::int64_t>(v[2].y, img.height);
   for (std::int64_t y = first; y < end; ++y) {
-    const Int128 xa = edgeX(v[0], v[2], y);
-    const Int128 xb = y < v[1].y ? edgeX(v[0], v[1], y) : edgeX(v[1], v[2], y);
-    const Int128 lo = std::max<Int128>(std::min(xa, xb), 0);
-    const Int128 hi = std::min<Int128>(std::max(xa, xb), img.width);
+    const Int xa = edgeX<Int>(v[0], v[2], y);
+    const Int xb = y < v[1].y ? edgeX<Int>(v[0], v[1], y) : edgeX<Int>(v[1], v[2], y);
+    const Int lo = std::max<Int>(std::min(xa, xb), 0);
+    const Int hi = std::min<Int>(std::max(xa, xb), img.width);
     if (lo >= hi) continue;
-    const Int128 w0 = (y1 - y2) * (lo - x2) - (x1 - x2) * (y - y2);
-    const Int128 w1 = (y2 - y0) * (lo - x2) - (x2 - x0) * (y - y2);
-    // c0 w0 + c1 w1 + c2 w2 with w2 = det - w0 - w1, and its growth per pixel to the right.
+    const Int w0 = (y1 - y2) * (lo - x2) - (x1 - x2) * (y - y2);
+    const Int w1 = (y2 - y0) * (lo - x2) - (x2 - x0) * (y - y2);
     auto channel = [&](int i) {
-      const Int128 num = c2[i] * det + (c0[i] - c2[i]) * w0 + (c1[i] - c2[i]) * w1;
-      const Int128 inc = (c0[i] - c2[i]) * (y1 - y2) + (c1[i] - c2[i]) * (y2 - y0);
-      return Channel(sign * num, sign * inc, sign * det);
+      const Int num = c2[i] * det + (c0[i] - c2[i]) * w0 + (c1[i] - c2[i]) * w1;
+      return Channel<Int>(sign * num, d, incQ[i], incR[i]);
     };
-    std::array<Channel, 3> ch{channel(0), channel(1), channel(2)};
+    std::array<Channel<Int>, 3> ch{channel(0), channel(1), channel(2)};
     std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
-    // Where no channel changes along the row (the two vertices of one side share a colour, as
+    // Where no channel changes along a row (the two vertices of one side share a colour, as
     // in a vertical band), the whole span has the colour of its first pixel.
-    if (std::all_of(ch.begin(), ch.end(), [](const Channel& c) { return c.constant(); })) {
+    if (constantRows) {
       std::fill(row + static_cast<std::int64_t>(lo), row + static_cast<std::int64_t>(hi),
                 pixelOf({ch[0].component(), ch[1].component(), ch[2].component()}));
       continue;
     }
-    for (Int128 x = lo; x < hi; ++x) {
+    for (Int x = lo; x < hi; ++x) {
       row[static_cast<std::int64_t>(x)] =
           pixelOf({ch[0].component(), ch[1].component(), ch[2].component()});
       for (auto& c : ch) c.step();
     }
   }
+}
+
+void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
+  const std::array<TriVertex, 3> v = byRow(vertices);
+  const bool narrow = std::all_of(v.begin(), v.end(), [](const TriVertex& p) {
+    return std::abs(std::int64_t{p.x}) <= kNarrowTriangle &&
+           std::abs(std::int64_t{p.y}) <= kNarrowTriangle;
+  });
+  if (narrow)
+    triangle<std::int64_t>(img, v);
+  else
+    triangle<Int128>(img, v);
 }
 
 }  // namespace
