@@ -1,4 +1,5 @@
-// Exact integer arithmetic for rasterising at any coordinate a float can hold. Lines and circles
+// Exact integer arithmetic for rasterising at any coordinate a float can hold. Lines are set up
+// in 64-bit integers when every coordinate lies within kSmallLimit pixels. Lines and circles
 // are set up in __int128 when every coordinate lies within kNarrowLimit pixels, and in Wide
 // otherwise: a float scaled to pixels reaches about 2^129, and the products of the setup need
 // twice as many bits, which Wide's 320 bits hold.
@@ -15,6 +16,9 @@ using Int128 = __int128;
 
 // Coordinates up to this magnitude keep every product of the setup below 2^126.
 constexpr double kNarrowLimit = 1152921504606846976.0;  // 2^60
+// Coordinates up to this magnitude (every control and picture lies within it) keep every
+// product of the setup below 2^62, so plain 64-bit integers do.
+constexpr double kSmallLimit = 268435456.0;  // 2^28
 
 // A signed 320-bit two's-complement integer with the few operations the rasterisers need.
 class Wide {
@@ -150,11 +154,16 @@ inline Int128 floorDiv(Int128 a, Int128 b) {
   const Int128 q = a / b;
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
+inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  const std::int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
 template <typename Int>
 Int ceilDiv(const Int& a, const Int& b) {
   return -floorDiv(-a, b);
 }
 
+inline std::int64_t toInt64(std::int64_t v) { return v; }
 inline std::int64_t toInt64(Int128 v) { return static_cast<std::int64_t>(v); }
 inline std::int64_t toInt64(const Wide& v) { return v.toInt64(); }
 

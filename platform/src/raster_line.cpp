@@ -120,7 +120,10 @@ void drawLine(Image& img, double x1, double y1, double x2, double y2, std::uint3
     return;
   if (img.width == 0 || img.height == 0) return;
   const double reach = std::max({std::fabs(x1), std::fabs(y1), std::fabs(x2), std::fabs(y2)});
-  if (reach <= kNarrowLimit) {
+  if (reach <= kSmallLimit) {
+    auto n = [](double v) { return static_cast<std::int64_t>(v); };
+    walkLine(img, n(x1), n(y1), n(x2), n(y2), px);
+  } else if (reach <= kNarrowLimit) {
     auto n = [](double v) { return static_cast<Int128>(static_cast<std::int64_t>(v)); };
     walkLine(img, n(x1), n(y1), n(x2), n(y2), px);
   } else {
