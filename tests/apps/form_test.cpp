@@ -2,6 +2,7 @@
 // control, and the form written back by --save.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -101,14 +102,19 @@ TEST_F(FormCommand, SaveWritesTheFormBackSoItLoadsTheSame) {
   EXPECT_EQ(dir.read("resaved.json"), dir.read("saved.json"));
 }
 
+// The project's main job: the gallery renders at its size, with no handler reporting an error.
 TEST(FormGallery, TheExampleGalleryRenders) {
   const ScratchDir dir;
-  const RunResult r = runZolb({"form", std::string(ZOLB_SOURCE_DIR) + "/examples/gallery.form.json",
-                               "--out", dir.path("gallery.png")});
+  const std::string path = std::string(ZOLB_SOURCE_DIR) + "/examples/gallery.form.json";
+  const RunResult r = runZolb({"form", path, "--trace", "--out", dir.path("gallery.png")});
   ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string& line : r.outLines())
+    EXPECT_EQ(line.find(": error "), std::string::npos) << line;
+  std::ifstream in(path);
+  const auto doc = nlohmann::json::parse(in);
   const Picture gallery = platform::loadPicture(dir.path("gallery.png"));
-  EXPECT_EQ(gallery->widthPx, 480);
-  EXPECT_EQ(gallery->heightPx, 360);
+  EXPECT_EQ(gallery->widthPx, doc["width"]);
+  EXPECT_EQ(gallery->heightPx, doc["height"]);
 }
 
 }  // namespace
