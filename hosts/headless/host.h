@@ -27,8 +27,9 @@ class HostedControl;
 // Makes chosen host operations fail, for tests that prove which routines skip a failing step
 // and which report it. Operation names are the Site and Surface member names ("propertyChanged",
 // "line", "setBackColor", ...), the store operations "read" and "write" of the hosted control's
-// property calls, and the EmbeddedControl member names ("setWidth", "left", ...). Both overloads
-// of "gradientFill" share one name.
+// property calls (their failure names the key), and the names of the EmbeddedControl members
+// for place and size ("setWidth", "left", ...). Both overloads of "gradientFill" share one
+// name.
 class FailureInjector {
  public:
   // The nth call (1-based, counted from now) of the operation throws HostError; the calls

@@ -54,15 +54,24 @@ class CheckedBag final : public PropertyBag {
  public:
   CheckedBag(FailureInjector& failures, PropertyBag& bag) : failures_(failures), bag_(bag) {}
   Variant read(std::string_view key, const Variant& defaultValue) override {
-    failures_.check("read");
+    check("read", key);
     return bag_.read(key, defaultValue);
   }
   void write(std::string_view key, const Variant& value, const Variant& defaultValue) override {
-    failures_.check("write");
+    check("write", key);
     bag_.write(key, value, defaultValue);
   }
 
  private:
+  // A failing store operation names its key, as a failing conversion does.
+  void check(std::string_view operation, std::string_view key) {
+    try {
+      failures_.check(operation);
+    } catch (const HostError& e) {
+      throw HostError("key \"" + std::string(key) + "\": " + e.what());
+    }
+  }
+
   FailureInjector& failures_;
   PropertyBag& bag_;
 };

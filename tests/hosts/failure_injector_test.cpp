@@ -110,14 +110,14 @@ TEST_F(InjectedHostTest, StoreReadsAndWritesOfTheLifeCycleCallsCanFail) {
   EXPECT_EQ(probe(hosted).caption, "stored");  // what was applied before the failure stays
   EXPECT_EQ(probe(hosted).level, 7);
   EXPECT_EQ(host_.trace(),
-            (std::vector<std::string>{"error ReadProperties: injected failure of read"}));
+            (std::vector<std::string>{"error ReadProperties: key \"Level\": injected failure of read"}));
 
   host_.clearTrace();
   host_.failures().failNth("write", 1);
   headless::PropertyStore out("ProbeControl");
   EXPECT_FALSE(hosted.writeProperties(out));
   EXPECT_EQ(host_.trace(),
-            (std::vector<std::string>{"error WriteProperties: injected failure of write"}));
+            (std::vector<std::string>{"error WriteProperties: key \"Caption\": injected failure of write"}));
   EXPECT_TRUE(hosted.writeProperties(out));
   EXPECT_EQ(out.values().size(), 1u);  // Level 7 is its default and left out
 }
