@@ -1,7 +1,8 @@
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
 #include <array>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "exact_int.h"
@@ -67,38 +68,60 @@ void horizontalRect(Image& img, const TriVertex& a, const TriVertex& b) {
 // below 2^62, so the triangle is set up in 64-bit integers; farther ones use 128 bits.
 constexpr std::int64_t kNarrowTriangle = std::int64_t{1} << 20;
 
-// x of the edge from p to q (p above q) on row y, by the system's formula with C truncation.
+// The floor quotient and remainder of a / d (d > 0); a zero numerator, as on every vertical
+// edge and flat colour, costs no division.
 template <typename Int>
-Int edgeX(const TriVertex& p, const TriVertex& q, std::int64_t y) {
-  const Int dx = Int{q.x} - p.x, dy = Int{q.y} - p.y;
-  if (q.x > p.x) return q.x + (y - Int{q.y}) * dx / dy;
-  return p.x + (y - Int{p.y}) * dx / dy;
+std::pair<Int, Int> floorDivRem(Int a, Int d) {
+  if (a == 0) return {0, 0};
+  const Int q = floorDiv(a, d);
+  return {q, a - q * d};
 }
 
-// A channel's value num / d (d > 0, C truncation) walked along a row: num grows by inc per
-// pixel, and the floor quotient and its remainder are kept so that no pixel divides. The
-// growth is the same on every row, so its quotient incQ and remainder incR are found once.
+// A quotient num / d (d > 0) walked in fixed steps: num grows by a fixed amount per step, and
+// the floor quotient and its remainder are kept so that no step divides. The growth's own
+// quotient stepQ and remainder stepR (0 <= stepR < d) are found once.
 template <typename Int>
-struct Channel {
-  Int d, q, rem, incQ, incR;
+struct Walk {
+  Int d = 1, q = 0, rem = 0, stepQ = 0, stepR = 0;
 
-  Channel(Int num, Int divisor, Int incQuotient, Int incRemainder)
-      : d(divisor), q(floorDiv(num, d)), rem(num - q * d), incQ(incQuotient),
-        incR(incRemainder) {}
-  // The 8-bit component: the truncated quotient divided by 256, within 0..255 for the pixels
-  // that the edges' rounding puts just outside the triangle.
+  Walk() = default;
+  Walk(Int num, Int divisor, std::pair<Int, Int> growth) : d(divisor) {
+    std::tie(q, rem) = floorDivRem(num, d);
+    std::tie(stepQ, stepR) = growth;
+  }
+  Walk(Int num, Int divisor, Int growth) : Walk(num, divisor, floorDivRem(growth, divisor)) {}
+  // The quotient with C truncation, as the system's formulas divide.
+  Int truncated() const { return (q < 0 && rem != 0) ? q + 1 : q; }
+  // The 8-bit component of a 16-bit channel: the truncated quotient divided by 256, within
+  // 0..255 for the pixels that the edges' rounding puts just outside the triangle.
   std::int64_t component() const {
-    const Int t = (q < 0 && rem != 0) ? q + 1 : q;
+    const Int t = truncated();
     return t < 0 ? 0 : static_cast<std::int64_t>(std::min<Int>(t >> 8, 255));
   }
   void step() {
-    q += incQ;
-    rem += incR;
+    q += stepQ;
+    rem += stepR;
     if (rem >= d) {
       rem -= d;
       ++q;
     }
   }
+};
+
+// x of the edge from p to q (p above q, p.y < q.y) from row y on, one row per step, by the
+// system's formula with C truncation: q.x + (y - q.y) * dx / dy when the edge leans right,
+// p.x + (y - p.y) * dx / dy otherwise. Walking keeps the divisions out of the rows.
+template <typename Int>
+struct EdgeWalk {
+  Int base;
+  Walk<Int> offset;
+
+  EdgeWalk(const TriVertex& p, const TriVertex& q, std::int64_t y)
+      : base(q.x > p.x ? q.x : p.x),
+        offset((Int{y} - (q.x > p.x ? q.y : p.y)) * (Int{q.x} - p.x), Int{q.y} - p.y,
+               Int{q.x} - p.x) {}
+  Int x() const { return base + offset.truncated(); }
+  void step() { offset.step(); }
 };
 
 // The three vertices ordered by y, those with equal y keeping their order.
@@ -123,38 +146,62 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v) {
   const Int d = sign * det;
   const auto c0 = channels(v[0]), c1 = channels(v[1]), c2 = channels(v[2]);
   // c0 w0 + c1 w1 + c2 w2 with w2 = det - w0 - w1 grows by inc per pixel to the right.
-  std::array<Int, 3> incQ{}, incR{};
-  bool constantRows = true;
-  for (int i = 0; i < 3; ++i) {
-    const Int inc = sign * ((c0[i] - c2[i]) * (y1 - y2) + (c1[i] - c2[i]) * (y2 - y0));
-    incQ[i] = floorDiv(inc, d);
-    incR[i] = inc - incQ[i] * d;
-    constantRows = constantRows && inc == 0;
-  }
+  std::array<Int, 3> inc{};
+  for (int i = 0; i < 3; ++i)
+    inc[i] = sign * ((c0[i] - c2[i]) * (y1 - y2) + (c1[i] - c2[i]) * (y2 - y0));
+  // Where no channel changes along a row (the two vertices of one side share a colour, as in
+  // a vertical band), every pixel of a row has one colour.
+  const bool constantRows = inc[0] == 0 && inc[1] == 0 && inc[2] == 0;
 
   const std::int64_t first = std::max<std::int64_t>(v[0].y, 0);
   const std::int64_t end = std::min<std::int64_t>(v[2].y, img.height);
+  if (first >= end) return;
+  // Constant rows: the colour at x2 on row y, sign * (c2 det + (c0 - c2) w0 + (c1 - c2) w1)
+  // with the weights at x = x2, walked down the rows. Otherwise the growth per pixel, divided
+  // once for all rows.
+  std::array<Walk<Int>, 3> rowColour{};
+  std::array<std::pair<Int, Int>, 3> pixelGrowth{};
+  for (int i = 0; i < 3; ++i) {
+    if (constantRows) {
+      const Int num = c2[i] * det - (c0[i] - c2[i]) * (x1 - x2) * (Int{first} - y2) -
+                      (c1[i] - c2[i]) * (x2 - x0) * (Int{first} - y2);
+      const Int growth = -(c0[i] - c2[i]) * (x1 - x2) - (c1[i] - c2[i]) * (x2 - x0);
+      rowColour[i] = Walk<Int>(sign * num, d, sign * growth);
+    } else {
+      pixelGrowth[i] = floorDivRem(inc[i], d);
+    }
+  }
+
+  EdgeWalk<Int> longEdge(v[0], v[2], first);
+  // The short side: the edge v0-v1 above v1, the edge v1-v2 from v1 on; a side without rows
+  // gets the other edge at once.
+  const bool upperRows = first < v[1].y;
+  EdgeWalk<Int> shortEdge = upperRows ? EdgeWalk<Int>(v[0], v[1], first)
+                                      : EdgeWalk<Int>(v[1], v[2], first);
   for (std::int64_t y = first; y < end; ++y) {
-    const Int xa = edgeX<Int>(v[0], v[2], y);
-    const Int xb = y < v[1].y ? edgeX<Int>(v[0], v[1], y) : edgeX<Int>(v[1], v[2], y);
+    if (upperRows && y == v[1].y) shortEdge = EdgeWalk<Int>(v[1], v[2], y);
+    const Int xa = longEdge.x(), xb = shortEdge.x();
+    longEdge.step();
+    shortEdge.step();
     const Int lo = std::max<Int>(std::min(xa, xb), 0);
     const Int hi = std::min<Int>(std::max(xa, xb), img.width);
+    std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
+    if (constantRows) {
+      if (lo < hi)
+        std::fill(row + static_cast<std::int64_t>(lo), row + static_cast<std::int64_t>(hi),
+                  pixelOf({rowColour[0].component(), rowColour[1].component(),
+                           rowColour[2].component()}));
+      for (auto& c : rowColour) c.step();
+      continue;
+    }
     if (lo >= hi) continue;
     const Int w0 = (y1 - y2) * (lo - x2) - (x1 - x2) * (y - y2);
     const Int w1 = (y2 - y0) * (lo - x2) - (x2 - x0) * (y - y2);
     auto channel = [&](int i) {
       const Int num = c2[i] * det + (c0[i] - c2[i]) * w0 + (c1[i] - c2[i]) * w1;
-      return Channel<Int>(sign * num, d, incQ[i], incR[i]);
+      return Walk<Int>(sign * num, d, pixelGrowth[i]);
     };
-    std::array<Channel<Int>, 3> ch{channel(0), channel(1), channel(2)};
-    std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
-    // Where no channel changes along a row (the two vertices of one side share a colour, as
-    // in a vertical band), the whole span has the colour of its first pixel.
-    if (constantRows) {
-      std::fill(row + static_cast<std::int64_t>(lo), row + static_cast<std::int64_t>(hi),
-                pixelOf({ch[0].component(), ch[1].component(), ch[2].component()}));
-      continue;
-    }
+    std::array<Walk<Int>, 3> ch{channel(0), channel(1), channel(2)};
     for (Int x = lo; x < hi; ++x) {
       row[static_cast<std::int64_t>(x)] =
           pixelOf({ch[0].component(), ch[1].component(), ch[2].component()});

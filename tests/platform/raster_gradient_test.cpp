@@ -2,8 +2,10 @@
 // formulas of the call, clipped, with bad arguments refused before anything is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "raster_fixture.h"
 #include "zolb/foundation/errors.h"
@@ -136,6 +138,82 @@ TEST(RasterGradientTriangle, DegenerateAndHugeTriangles) {
                                       vertex(0, kMax, 0)};
   s.gradientFill(huge, t);
   EXPECT_EQ(picture(s, {{0, '#'}}), (std::vector<std::string>(4, "####")));
+}
+
+// The triangle by its definition, pixel by pixel: rows from the top vertex down to, not
+// including, the bottom one; on each row the span between the long edge and the short side
+// (edge x by C truncation), right end excluded; each pixel's channels by its barycentric
+// weights, truncated, divided by 256 and kept within 0..255.
+std::vector<OLE_COLOR> triangleByDefinition(std::vector<OLE_COLOR> pixels, std::int32_t w,
+                                            std::int32_t h, std::array<TriVertex, 3> v) {
+  std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.y < b.y; });
+  const std::int64_t x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x,
+                     y2 = v[2].y;
+  const std::int64_t det = (y2 - y1) * (x2 - x0) - (x2 - x1) * (y2 - y0);
+  if (det == 0) return pixels;
+  auto edgeX = [](const TriVertex& p, const TriVertex& q, std::int64_t y) -> std::int64_t {
+    const std::int64_t dx = std::int64_t{q.x} - p.x, dy = std::int64_t{q.y} - p.y;
+    return q.x > p.x ? q.x + (y - q.y) * dx / dy : p.x + (y - p.y) * dx / dy;
+  };
+  auto component = [&](std::int64_t c0, std::int64_t c1, std::int64_t c2, std::int64_t px,
+                       std::int64_t y) -> std::uint8_t {
+    const std::int64_t w0 = (y1 - y2) * (px - x2) - (x1 - x2) * (y - y2);
+    const std::int64_t w1 = (y2 - y0) * (px - x2) - (x2 - x0) * (y - y2);
+    const std::int64_t t = (c2 * det + (c0 - c2) * w0 + (c1 - c2) * w1) / det;
+    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(t < 0 ? 0 : t >> 8, 0, 255));
+  };
+  for (std::int64_t y = std::max<std::int64_t>(y0, 0); y < std::min<std::int64_t>(y2, h); ++y) {
+    const std::int64_t xa = edgeX(v[0], v[2], y);
+    const std::int64_t xb = y < y1 ? edgeX(v[0], v[1], y) : edgeX(v[1], v[2], y);
+    for (std::int64_t x = std::max<std::int64_t>(std::min(xa, xb), 0);
+         x < std::min<std::int64_t>(std::max(xa, xb), w); ++x)
+      pixels[y * w + x] = RGB(component(v[0].red, v[1].red, v[2].red, x, y),
+                              component(v[0].green, v[1].green, v[2].green, x, y),
+                              component(v[0].blue, v[1].blue, v[2].blue, x, y));
+  }
+  return pixels;
+}
+
+// Triangles of every shape (flat tops and bottoms, thin slivers, bands whose rows share one
+// colour, vertices outside the surface on every side) paint exactly the pixels and colours of
+// the definition, however the rasteriser walks its rows.
+TEST(RasterGradientTriangle, EveryShapeFollowsTheDefinition) {
+  constexpr std::int32_t kW = 23, kH = 19;
+  std::uint32_t state = 12345;
+  auto next = [&](std::int32_t lo, std::int32_t hi) {
+    state = state * 1103515245u + 12345u;
+    return lo + static_cast<std::int32_t>((state >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+  };
+  auto colour = [&] { return static_cast<std::uint16_t>(next(0, 0xFFFF)); };
+  for (int round = 0; round < 400; ++round) {
+    std::array<TriVertex, 3> v{};
+    for (TriVertex& p : v) p = {next(-8, kW + 8), next(-8, kH + 8), colour(), colour(), colour(), 0};
+    switch (round % 4) {
+      case 1:  // a flat top or bottom
+        v[1].y = v[0].y;
+        break;
+      case 2:  // a band whose rows each have one colour
+        v[1].y = v[0].y;
+        v[1].red = v[0].red, v[1].green = v[0].green, v[1].blue = v[0].blue;
+        break;
+      case 3:  // the same with the shared colour below
+        v[2].y = v[1].y;
+        v[2].red = v[1].red, v[2].green = v[1].green, v[2].blue = v[1].blue;
+        break;
+      default:
+        break;
+    }
+    auto s = pixelSurface(kW, kH);
+    std::vector<OLE_COLOR> before;
+    for (std::int32_t y = 0; y < kH; ++y)
+      for (std::int32_t x = 0; x < kW; ++x) before.push_back(s.pixel(x, y));
+    const std::array<GradientTriangle, 1> t{{{0, 1, 2}}};
+    s.gradientFill(v, t);
+    std::vector<OLE_COLOR> after;
+    for (std::int32_t y = 0; y < kH; ++y)
+      for (std::int32_t x = 0; x < kW; ++x) after.push_back(s.pixel(x, y));
+    ASSERT_EQ(after, triangleByDefinition(before, kW, kH, v)) << "round " << round;
+  }
 }
 
 TEST(RasterGradient, BadArgumentsFailBeforeDrawing) {
