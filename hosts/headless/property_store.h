@@ -21,11 +21,17 @@ class StoreFormatError : public std::runtime_error {
 
 class PropertyStore final : public PropertyBag {
  public:
-  // ambientFont: the host's ambient font, against which Font values and FontName defaults are
-  // compared when deciding to leave a value out.
+  // ambientFont: the host's ambient font, which a default font of Nothing stands for when a
+  // value is compared with its default.
   explicit PropertyStore(std::string className = {}, Font ambientFont = nullptr);
 
+  // The stored value converted to the default's type by the host's rules ("5" to a Long, a
+  // Long to a Boolean), a font as an object of the caller's own; the default when absent.
+  // ConversionError, naming the key, for a value that cannot be converted.
   Variant read(std::string_view key, const Variant& defaultValue) override;
+  // Leaves out (and removes) a value equal to its default: numbers by value whatever their
+  // type, fonts by their attributes, a text against a default font by the font's name,
+  // pictures by identity. Colours are kept as the Longs they are stored as.
   void write(std::string_view key, const Variant& value, const Variant& defaultValue) override;
 
   const std::string& className() const;
@@ -34,11 +40,17 @@ class PropertyStore final : public PropertyBag {
   bool has(std::string_view key) const;
   void set(std::string_view key, Variant value);  // stores without the default comparison
 
-  // The document: {"format": 1, "class": NAME, "values": [{"key":..., "type":..., "value":...}]}.
+  // The document: {"format": 1, "class": NAME, "values": [{"key":..., "type":..., "value":...}]},
+  // one value a line. Types: "Boolean" (-1/0), "Long", "Single" (a number, or "NaN",
+  // "Infinity", "-Infinity"), "String", "Font" (an object, or null for Nothing), "Picture"
+  // (base64 PNG with alpha, or null), "Empty" (null).
   std::string toJson() const;
+  // StoreFormatError for anything else, duplicate keys included.
   static PropertyStore fromJson(std::string_view json, Font ambientFont = nullptr);
-  // Saving writes a new file beside path and renames it over the old one.
+  // Saving writes a new file beside path and renames it over the old one, so a failed save
+  // (HostError) leaves the old file as it was.
   void save(const std::string& path) const;
+  // HostError for a file that cannot be read; StoreFormatError naming the file otherwise.
   static PropertyStore load(const std::string& path, Font ambientFont = nullptr);
 
  private:
