@@ -18,7 +18,7 @@ namespace {
 constexpr float kVistaHeightTwips = 225;
 constexpr float kColumnTwips = 15;
 
-struct PartSpec {
+struct PartRow {
   std::string_view name;
   std::string_view tag;  // "z": a visible part; "y": a hidden source
   float left, top, width, height;  // twips
@@ -29,7 +29,7 @@ struct PartSpec {
 
 // The layout as designed (2640 x 225 twips), in the order of VistaPart. The hidden sources are
 // never shown; they stand at the left edge at their natural size.
-const std::array<PartSpec, kVistaPartCount> kParts{{
+const std::array<PartRow, kVistaPartCount> kParts{{
     {"Barmain", "z", 0, 0, 15, 225, true, true, [] { return FillStripBitmap(Track::Green); }},
     {"Barright", "z", 1800, 0, 30, 225, false, true, [] { return RightCapBitmap(Track::Off); }},
     {"BarLeft", "z", 0, 0, 30, 225, false, true, [] { return LeftCapBitmap(Track::Off); }},
@@ -73,18 +73,18 @@ class LayoutScope {
 
 void MarvoltProgressbar3::CreateVistaParts() {
   for (std::size_t i = 0; i < kParts.size(); ++i) {
-    const PartSpec& spec = kParts[i];
+    const PartRow& row = kParts[i];
     skipOnFailure([&] {
       ImageElement element;
-      element.name = spec.name;
-      element.tag = spec.tag;
-      element.picture = spec.picture();
-      element.left = spec.left;
-      element.top = spec.top;
-      element.width = spec.width;
-      element.height = spec.height;
-      element.stretch = spec.stretch;
-      element.visible = spec.visible;
+      element.name = row.name;
+      element.tag = row.tag;
+      element.picture = row.picture();
+      element.left = row.left;
+      element.top = row.top;
+      element.width = row.width;
+      element.height = row.height;
+      element.stretch = row.stretch;
+      element.visible = row.visible;
       vista_[i] = &site_.addImageElement(std::move(element));
     });
   }
