@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -222,6 +224,47 @@ void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
     triangle<Int128>(img, v);
 }
 
+// Two triangles that split an axis-aligned rectangle along one diagonal, with one colour
+// along its top side and one along its bottom side, as in a band of vertical gradient: the
+// rectangle's top and bottom vertices. Both triangles then fill, row by row, the spans from
+// their vertical side to the same diagonal edge, which together are the rectangle's row, and
+// both give a row the exact interpolation of the two colours; so the pair paints what the
+// rectangle gradient paints, with one colour and one fill per row.
+std::optional<std::pair<TriVertex, TriVertex>> verticalBand(const std::array<TriVertex, 6>& v) {
+  const auto [minX, maxX] = std::minmax({v[0].x, v[1].x, v[2].x, v[3].x, v[4].x, v[5].x});
+  const auto [minY, maxY] = std::minmax({v[0].y, v[1].y, v[2].y, v[3].y, v[4].y, v[5].y});
+  if (minX == maxX || minY == maxY) return std::nullopt;
+  auto corner = [&](const TriVertex& p) {
+    if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return -1;
+    return (p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0);
+  };
+  auto sameColour = [](const TriVertex& a, const TriVertex& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
+  };
+  const TriVertex* top = nullptr;
+  const TriVertex* bottom = nullptr;
+  std::array<int, 2> missing{};
+  for (int t = 0; t < 2; ++t) {
+    unsigned seen = 0;
+    for (int i = 3 * t; i < 3 * t + 3; ++i) {
+      const int c = corner(v[i]);
+      if (c < 0 || (seen & (1u << c))) return std::nullopt;
+      seen |= 1u << c;
+      const TriVertex*& side = v[i].y == minY ? top : bottom;
+      if (side && !sameColour(*side, v[i])) return std::nullopt;
+      side = &v[i];
+    }
+    missing[t] = std::countr_zero(~seen & 0xFu);
+  }
+  // Each triangle has three corners; they share a diagonal when the corners they miss are
+  // opposite ones (corner numbers differ in both bits).
+  if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+  TriVertex a = *top, b = *bottom;
+  a.x = minX;
+  b.x = maxX;
+  return std::pair{a, b};
+}
+
 }  // namespace
 
 bool coversImage(const Image& img, const TriVertex& a, const TriVertex& b) {
@@ -252,8 +295,20 @@ void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
     checkIndex(vertices, t.v2);
     checkIndex(vertices, t.v3);
   }
-  for (const GradientTriangle& t : triangles)
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const GradientTriangle& t = triangles[i];
+    if (i + 1 < triangles.size()) {
+      const GradientTriangle& u = triangles[i + 1];
+      const auto band = verticalBand({vertices[t.v1], vertices[t.v2], vertices[t.v3],
+                                      vertices[u.v1], vertices[u.v2], vertices[u.v3]});
+      if (band) {
+        verticalRect(img, band->first, band->second);
+        ++i;
+        continue;
+      }
+    }
     triangle(img, {vertices[t.v1], vertices[t.v2], vertices[t.v3]});
+  }
 }
 
 }  // namespace zolb::platform::raster

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "raster_fixture.h"
@@ -213,6 +214,54 @@ TEST(RasterGradientTriangle, EveryShapeFollowsTheDefinition) {
     for (std::int32_t y = 0; y < kH; ++y)
       for (std::int32_t x = 0; x < kW; ++x) after.push_back(s.pixel(x, y));
     ASSERT_EQ(after, triangleByDefinition(before, kW, kH, v)) << "round " << round;
+  }
+}
+
+// Two triangles given in one call paint what they paint one call each: rectangles split
+// along either diagonal, with the colour shared along the top and bottom sides or not, with
+// corners in every order, partly outside the surface, and pairs that share a side instead of
+// a diagonal.
+TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
+  constexpr std::int32_t kW = 17, kH = 13;
+  std::uint32_t state = 777;
+  auto next = [&](std::int32_t lo, std::int32_t hi) {
+    state = state * 1103515245u + 12345u;
+    return lo + static_cast<std::int32_t>((state >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+  };
+  for (int round = 0; round < 600; ++round) {
+    const std::int32_t xl = next(-5, kW + 2), xr = next(-5, kW + 2);
+    const std::int32_t yt = next(-5, kH + 2), yb = next(-5, kH + 2);
+    auto colour = [&] { return static_cast<std::uint16_t>(next(0, 0xFFFF)); };
+    const std::uint16_t top[3] = {colour(), colour(), colour()};
+    const std::uint16_t bottom[3] = {colour(), colour(), colour()};
+    std::array<TriVertex, 4> corners{{{xl, yt, top[0], top[1], top[2], 0},
+                                      {xr, yt, top[0], top[1], top[2], 0},
+                                      {xr, yb, bottom[0], bottom[1], bottom[2], 0},
+                                      {xl, yb, bottom[0], bottom[1], bottom[2], 0}}};
+    if (round % 5 == 4) corners[next(0, 3)].green ^= 0x0100;  // no longer one colour per side
+    std::array<std::uint32_t, 3> a{0, 1, 2}, b{0, 2, 3};
+    switch (round % 3) {
+      case 1:  // the other diagonal
+        a = {1, 2, 3};
+        b = {1, 3, 0};
+        break;
+      case 2:  // a shared side rather than a diagonal
+        a = {0, 1, 2};
+        b = {1, 2, 3};
+        break;
+      default:
+        break;
+    }
+    for (int k = next(0, 2); k > 0; --k) std::rotate(a.begin(), a.begin() + 1, a.end());
+    for (int k = next(0, 2); k > 0; --k) std::rotate(b.begin(), b.begin() + 1, b.end());
+    const std::array<GradientTriangle, 2> pair{{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}}};
+
+    auto together = pixelSurface(kW, kH);
+    together.gradientFill(corners, pair);
+    auto apart = pixelSurface(kW, kH);
+    apart.gradientFill(corners, std::span(pair).first(1));
+    apart.gradientFill(corners, std::span(pair).last(1));
+    ASSERT_EQ(together.image().px, apart.image().px) << "round " << round;
   }
 }
 
