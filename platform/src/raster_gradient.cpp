@@ -35,41 +35,6 @@ void checkIndex(std::span<const TriVertex> vertices, std::uint32_t index) {
   if (index >= vertices.size()) throw HostError("GradientFill: vertex index out of range");
 }
 
-// One rectangle with the colour changing from row to row: x in [min x, max x), y from the upper
-// vertex's y up to, not including, the lower one's, each vertex keeping its colour.
-void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
-  const TriVertex& top = a.y <= b.y ? a : b;
-  const TriVertex& bottom = a.y <= b.y ? b : a;
-  const std::int64_t len = std::int64_t{bottom.y} - top.y;
-  const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
-  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
-  for (std::int64_t y = first; y < end; ++y)
-    fillRow(img, y, left, right - 1, blendAt(top, bottom, y - top.y, len));
-}
-
-// The same with the colour changing from column to column: one row of colours is computed
-// and copied to every row.
-void horizontalRect(Image& img, const TriVertex& a, const TriVertex& b) {
-  const TriVertex& left = a.x <= b.x ? a : b;
-  const TriVertex& right = a.x <= b.x ? b : a;
-  const std::int64_t len = std::int64_t{right.x} - left.x;
-  const std::int64_t first = std::max<std::int64_t>(left.x, 0);
-  const std::int64_t end = std::min<std::int64_t>(right.x, img.width);
-  const std::int64_t top = std::max<std::int64_t>(std::min(a.y, b.y), 0);
-  const std::int64_t bottom = std::min<std::int64_t>(std::max(a.y, b.y), img.height);
-  if (first >= end || top >= bottom) return;
-  std::vector<std::uint32_t> colours(static_cast<std::size_t>(end - first));
-  for (std::int64_t x = first; x < end; ++x)
-    colours[x - first] = blendAt(left, right, x - left.x, len);
-  for (std::int64_t y = top; y < bottom; ++y)
-    std::copy(colours.begin(), colours.end(), img.row(static_cast<std::int32_t>(y)) + first);
-}
-
-// Vertices within this many pixels of the origin keep every product of the triangle setup
-// below 2^62, so the triangle is set up in 64-bit integers; farther ones use 128 bits.
-constexpr std::int64_t kNarrowTriangle = std::int64_t{1} << 20;
-
 // The floor quotient and remainder of a / d (d > 0); a zero numerator, as on every vertical
 // edge and flat colour, costs no division.
 template <typename Int>
@@ -109,6 +74,51 @@ struct Walk {
     }
   }
 };
+
+// One rectangle with the colour changing from row to row: x in [min x, max x), y from the upper
+// vertex's y up to, not including, the lower one's, each vertex keeping its colour.
+void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
+  const TriVertex& top = a.y <= b.y ? a : b;
+  const TriVertex& bottom = a.y <= b.y ? b : a;
+  const std::int64_t len = std::int64_t{bottom.y} - top.y;
+  const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
+  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
+  if (first >= end) return;
+  // (from * (len - pos) + to * pos) / len, walked down the rows so that no row divides.
+  const auto from = channels(top), to = channels(bottom);
+  std::array<Walk<std::int64_t>, 3> ch{};
+  for (int i = 0; i < 3; ++i)
+    ch[i] = Walk<std::int64_t>(from[i] * len + (to[i] - from[i]) * (first - top.y), len,
+                               to[i] - from[i]);
+  for (std::int64_t y = first; y < end; ++y) {
+    fillRow(img, y, left, right - 1, pixelOf({ch[0].component(), ch[1].component(),
+                                              ch[2].component()}));
+    for (auto& c : ch) c.step();
+  }
+}
+
+// The same with the colour changing from column to column: one row of colours is computed
+// and copied to every row.
+void horizontalRect(Image& img, const TriVertex& a, const TriVertex& b) {
+  const TriVertex& left = a.x <= b.x ? a : b;
+  const TriVertex& right = a.x <= b.x ? b : a;
+  const std::int64_t len = std::int64_t{right.x} - left.x;
+  const std::int64_t first = std::max<std::int64_t>(left.x, 0);
+  const std::int64_t end = std::min<std::int64_t>(right.x, img.width);
+  const std::int64_t top = std::max<std::int64_t>(std::min(a.y, b.y), 0);
+  const std::int64_t bottom = std::min<std::int64_t>(std::max(a.y, b.y), img.height);
+  if (first >= end || top >= bottom) return;
+  std::vector<std::uint32_t> colours(static_cast<std::size_t>(end - first));
+  for (std::int64_t x = first; x < end; ++x)
+    colours[x - first] = blendAt(left, right, x - left.x, len);
+  for (std::int64_t y = top; y < bottom; ++y)
+    std::copy(colours.begin(), colours.end(), img.row(static_cast<std::int32_t>(y)) + first);
+}
+
+// Vertices within this many pixels of the origin keep every product of the triangle setup
+// below 2^62, so the triangle is set up in 64-bit integers; farther ones use 128 bits.
+constexpr std::int64_t kNarrowTriangle = std::int64_t{1} << 20;
 
 // x of the edge from p to q (p above q, p.y < q.y) from row y on, one row per step, by the
 // system's formula with C truncation: q.x + (y - q.y) * dx / dy when the edge leans right,
