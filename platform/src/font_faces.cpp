@@ -148,4 +148,9 @@ RenderedGlyph renderGlyph(FT_Library lib, FT_Face face, FT_UInt index, std::int3
   return out;
 }
 
+std::int32_t glyphAdvance(FT_Face face, FT_UInt index) {
+  if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_NORMAL) != 0) return 0;
+  return static_cast<std::int32_t>((face->glyph->advance.x + 32) >> 6);
+}
+
 }  // namespace zolb::platform

@@ -42,5 +42,7 @@ struct RenderedGlyph {
 // Renders a glyph of a sized face as coverage relative to a cell with the given ascent. A
 // glyph FreeType cannot render comes back empty with no advance.
 RenderedGlyph renderGlyph(FT_Library lib, FT_Face face, FT_UInt index, std::int32_t ascent);
+// The advance renderGlyph gives the glyph, found without rendering its bitmap.
+std::int32_t glyphAdvance(FT_Face face, FT_UInt index);
 
 }  // namespace zolb::platform

@@ -28,11 +28,53 @@ FreeTypeFont::FreeTypeFont(std::shared_ptr<FtLibrary> lib, std::unique_ptr<FtFac
       style_(style),
       metrics_(primary_ ? faceMetrics(primary_->get(), style.emPx) : facelessMetrics(style.emPx)) {}
 
-const RenderedGlyph& FreeTypeFont::lookup(char32_t ch) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (auto it = glyphs_.find(ch); it != glyphs_.end()) return it->second;
+const FreeTypeFont::Source& FreeTypeFont::source(char32_t ch) const {
+  if (auto it = sources_.find(ch); it != sources_.end()) return it->second;
+  Source found;
+  if (primary_) {
+    FT_Face face = primary_->get();
+    const FaceChoice* choice = &primaryChoice_;
+    found.index = glyphIndex(face, ch);
+    if (found.index == 0) {
+      // A character the font lacks comes from the fallback face; one that face lacks too is
+      // drawn as the font's default glyph.
+      if (FT_Face other = fallbackFace()) {
+        if (FT_UInt otherIndex = glyphIndex(other, ch); otherIndex != 0) {
+          face = other;
+          found.fallback = true;
+          found.index = otherIndex;
+          choice = &*fallbackChoice_;
+        }
+      }
+    }
+    found.advance = glyphAdvance(face, found.index) + (choice->synthBold ? 1 : 0);
+  } else {
+    found.advance = (style_.emPx + 1) / 2;
+  }
   // Map nodes do not move, so the reference stays valid while the font lives.
-  return glyphs_.emplace(ch, render(ch)).first->second;
+  return sources_.emplace(ch, found).first->second;
+}
+
+std::int32_t FreeTypeFont::advance(char32_t ch) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return source(ch).advance;
+}
+
+const GlyphBitmap& FreeTypeFont::glyph(char32_t ch) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const Source& s = source(ch);
+  const std::uint64_t key = (std::uint64_t{s.fallback} << 32) | s.index;
+  if (auto it = bitmaps_.find(key); it != bitmaps_.end()) return it->second;
+  GlyphBitmap bitmap;
+  if (primary_) {
+    FT_Face face = s.fallback ? fallbackFace() : primary_->get();
+    const FaceChoice& choice = s.fallback ? *fallbackChoice_ : primaryChoice_;
+    RenderedGlyph g = renderGlyph(lib_->get(), face, s.index, metrics_.ascent);
+    if (choice.synthBold) embolden(g);
+    if (choice.synthItalic) slant(g, metrics_.ascent);
+    bitmap = std::move(g.bitmap);
+  }
+  return bitmaps_.emplace(key, std::move(bitmap)).first->second;
 }
 
 FT_Face FreeTypeFont::fallbackFace() const {
@@ -45,28 +87,6 @@ FT_Face FreeTypeFont::fallbackFace() const {
     }
   }
   return fallback_ ? fallback_->get() : nullptr;
-}
-
-RenderedGlyph FreeTypeFont::render(char32_t ch) const {
-  if (!primary_) return RenderedGlyph{(style_.emPx + 1) / 2, {}};
-  FT_Face face = primary_->get();
-  const FaceChoice* choice = &primaryChoice_;
-  FT_UInt index = glyphIndex(face, ch);
-  if (index == 0) {
-    // A character the font lacks comes from the fallback face; one that face lacks too is
-    // drawn as the font's default glyph.
-    if (FT_Face other = fallbackFace()) {
-      if (FT_UInt otherIndex = glyphIndex(other, ch); otherIndex != 0) {
-        face = other;
-        index = otherIndex;
-        choice = &*fallbackChoice_;
-      }
-    }
-  }
-  RenderedGlyph g = renderGlyph(lib_->get(), face, index, metrics_.ascent);
-  if (choice->synthBold) embolden(g);
-  if (choice->synthItalic) slant(g, metrics_.ascent);
-  return g;
 }
 
 }  // namespace zolb::platform

@@ -1,6 +1,7 @@
 // Measuring and drawing text with a realised font: the system text call and the extents the
 // surface reports.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,13 +14,6 @@
 namespace zolb::platform {
 
 namespace {
-
-// One line as it is drawn: its characters after prefix processing and which of them carry
-// the prefix underline.
-struct ShownLine {
-  std::u32string chars;
-  std::vector<bool> prefixed;
-};
 
 // Splits at CR, LF and CR LF; a single-line call keeps everything on one line.
 std::vector<std::u32string_view> splitLines(std::u32string_view text, bool singleLine) {
@@ -39,28 +33,57 @@ std::vector<std::u32string_view> splitLines(std::u32string_view text, bool singl
   return lines;
 }
 
-// "&x" shows x underlined (every such pair, not only the first), "&&" shows one "&". A lone
-// "&" at the end of a line has nothing to mark and is not drawn at all, neither as a
+// Calls shown(c, prefixed) for each character of a line as it is drawn, until it returns
+// false. "&x" shows x underlined (every such pair, not only the first), "&&" shows one "&". A
+// lone "&" at the end of a line has nothing to mark and is not drawn at all, neither as a
 // character nor as an underline.
-ShownLine applyPrefixes(std::u32string_view line, bool noPrefix) {
-  ShownLine shown;
+template <typename Shown>
+void forEachShown(std::u32string_view line, bool noPrefix, Shown&& shown) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     char32_t c = line[i];
     bool prefixed = false;
     if (c == U'&' && !noPrefix) {
-      if (i + 1 == line.size()) break;
+      if (i + 1 == line.size()) return;
       c = line[++i];
       prefixed = c != U'&';
     }
-    shown.chars.push_back(c);
-    shown.prefixed.push_back(prefixed);
+    if (!shown(c, prefixed)) return;
   }
-  return shown;
 }
 
-std::int64_t lineWidth(const RealFont& font, std::u32string_view chars) {
+// The advances of the first 256 characters, asked of the font once per call: captions are
+// mostly made of them, and a long one would otherwise ask the font for every character.
+class Advances {
+ public:
+  explicit Advances(const RealFont& font) : font_(font) {}
+  std::int32_t operator()(char32_t c) {
+    if (c >= kTable) return font_.advance(c);
+    if (!known_[c]) {
+      table_[c] = font_.advance(c);
+      known_[c] = true;
+    }
+    return table_[c];
+  }
+
+ private:
+  static constexpr char32_t kTable = 256;
+  const RealFont& font_;
+  std::array<std::int32_t, kTable> table_{};
+  std::array<bool, kTable> known_{};
+};
+
+std::int64_t lineWidth(Advances& advance, std::u32string_view chars) {
   std::int64_t w = 0;
-  for (char32_t c : chars) w += font.advance(c);
+  for (char32_t c : chars) w += advance(c);
+  return w;
+}
+
+std::int64_t shownWidth(Advances& advance, std::u32string_view line, bool noPrefix) {
+  std::int64_t w = 0;
+  forEachShown(line, noPrefix, [&](char32_t c, bool) {
+    w += advance(c);
+    return true;
+  });
   return w;
 }
 
@@ -152,16 +175,23 @@ std::int64_t blockY(const Rect& rect, std::int64_t h, std::uint32_t format) {
 }  // namespace
 
 std::int32_t textWidth(const RealFont& font, std::string_view utf8) {
+  Advances advance(font);
   std::int64_t widest = 0;
   const std::u32string text = decodeUtf8(utf8);
   for (std::u32string_view line : splitLines(text, false))
-    widest = std::max(widest, lineWidth(font, line));
+    widest = std::max(widest, lineWidth(advance, line));
   return static_cast<std::int32_t>(std::min<std::int64_t>(widest, INT32_MAX));
 }
 
 std::int32_t textHeight(const RealFont& font, std::string_view utf8) {
-  const std::u32string text = decodeUtf8(utf8);
-  const std::int64_t lines = static_cast<std::int64_t>(splitLines(text, false).size());
+  // CR, LF and CR LF end lines. They are single bytes that no malformed sequence swallows, so
+  // the lines are counted on the bytes without decoding the text.
+  std::int64_t lines = 1;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] != '\r' && utf8[i] != '\n') continue;
+    ++lines;
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+  }
   return static_cast<std::int32_t>(
       std::min<std::int64_t>(lines * font.metrics().height, INT32_MAX));
 }
@@ -172,27 +202,41 @@ void drawText(Image& image, const RealFont& font, std::string_view utf8, const R
   if (clip.empty()) return;
   Painter painter(image, clip, toPixel(resolveColor(colour)));
   const FontMetrics& m = font.metrics();
+  Advances advance(font);
   // The font's own underline lies on the prefix underline's row; its strikethrough a third of
   // the em height above the baseline, through the middle of the lower-case letters.
   const std::int64_t underlineRow = m.ascent + 1;
   const std::int64_t strikeRow = m.ascent - 1 - (m.ascent - m.internalLeading) / 3;
+  const bool noPrefix = (format & DT_NOPREFIX) != 0;
+  // Glyphs may overhang their cell and their advance a little (accents, italics), so a margin
+  // of one cell height decides which lines and characters are worth looking at. Whatever lies
+  // beyond it is not visited at all: the cost of a long caption is that of its visible part
+  // (and, for a centred or right-aligned line, of measuring it).
+  const std::int64_t margin = m.height;
 
   const std::u32string text = decodeUtf8(utf8);
   const auto lines = splitLines(text, (format & DT_SINGLELINE) != 0);
   std::int64_t y = blockY(rect, m.height, format);
-  for (std::u32string_view raw : lines) {
-    const ShownLine line = applyPrefixes(raw, (format & DT_NOPREFIX) != 0);
-    const std::int64_t x = lineX(rect, lineWidth(font, line.chars), format);
-    std::int64_t pen = x;
-    for (std::size_t i = 0; i < line.chars.size(); ++i) {
-      const std::int32_t adv = font.advance(line.chars[i]);
-      // Glyphs may overhang their advance a little (italics), so a margin of one cell height
-      // decides which are worth looking at.
-      if (pen + adv + m.height > clip.left && pen - m.height < clip.right)
-        painter.glyph(font.glyph(line.chars[i]), pen, y);
-      if (line.prefixed[i]) painter.rule(pen, pen + adv - 1, y + underlineRow);
-      pen += adv;
+  for (std::u32string_view line : lines) {
+    if (y - margin >= clip.bottom) break;  // this line and every later one lie below the clip
+    if (y + m.height + margin <= clip.top) {
+      y += m.height;
+      continue;
     }
+    const bool measured = (format & (DT_CENTER | DT_RIGHT)) != 0;
+    const std::int64_t x =
+        measured ? lineX(rect, shownWidth(advance, line, noPrefix), format) : rect.left;
+    std::int64_t pen = x;
+    forEachShown(line, noPrefix, [&](char32_t c, bool prefixed) {
+      // Past the clip's right edge nothing more is drawn; the font's own rules below end at
+      // the clip there just as they would at the line's end.
+      if (pen - margin >= clip.right) return false;
+      const std::int32_t adv = advance(c);
+      if (pen + adv + margin > clip.left) painter.glyph(font.glyph(c), pen, y);
+      if (prefixed) painter.rule(pen, pen + adv - 1, y + underlineRow);
+      pen += adv;
+      return true;
+    });
     if (font.underline()) painter.rule(x, pen, y + underlineRow);
     if (font.strikethrough()) painter.rule(x, pen, y + strikeRow);
     y += m.height;

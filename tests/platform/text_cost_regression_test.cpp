@@ -1,0 +1,105 @@
+// The text call and the measurements cost what is visible: a caption of a million characters
+// draws only the glyphs inside the clip, visits no line below it, and asks the font for the
+// advance of each distinct common character once per call.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "zolb/foundation/surface.h"
+#include "zolb/platform/text.h"
+
+namespace zolb::platform {
+namespace {
+
+// A font with a 6-pixel advance and a 13-pixel cell that draws every character as a solid
+// box and counts what it is asked for.
+class CountingFont final : public RealFont {
+ public:
+  CountingFont() {
+    metrics_.ascent = 11;
+    metrics_.descent = 2;
+    metrics_.height = 13;
+    metrics_.internalLeading = 2;
+    box_.top = 2;
+    box_.width = 5;
+    box_.height = 9;
+    box_.coverage.assign(45, 255);
+  }
+  const FontMetrics& metrics() const override { return metrics_; }
+  std::int32_t advance(char32_t) const override {
+    ++advances;
+    return 6;
+  }
+  const GlyphBitmap& glyph(char32_t) const override {
+    ++glyphs;
+    return box_;
+  }
+  bool underline() const override { return true; }
+  bool strikethrough() const override { return false; }
+
+  mutable std::int64_t advances = 0;
+  mutable std::int64_t glyphs = 0;
+
+ private:
+  FontMetrics metrics_;
+  GlyphBitmap box_;
+};
+
+constexpr std::size_t kLong = 1'000'000;
+
+TEST(TextCost, ALongLineDrawsOnlyItsVisibleGlyphsAndTheSamePixels) {
+  const std::string caption = "&" + std::string(kLong, 'W');
+  for (const std::uint32_t format : {std::uint32_t{DT_SINGLELINE}, std::uint32_t{DT_LEFT}}) {
+    CountingFont font;
+    Image image(100, 20, 0xFFFFFFFFu);
+    drawText(image, font, caption, {2, 1, 90, 18}, format, 0);
+    // 88 visible columns: 15 glyphs, and a few more within the overhang margin.
+    EXPECT_LE(font.glyphs, 20);
+    EXPECT_LE(font.advances, 2);
+
+    // The first 20 characters cover the clip: the image is the same as for the whole line.
+    CountingFont shortFont;
+    Image reference(100, 20, 0xFFFFFFFFu);
+    drawText(reference, shortFont, caption.substr(0, 21), {2, 1, 90, 18}, format, 0);
+    EXPECT_EQ(image.px, reference.px);
+  }
+}
+
+TEST(TextCost, ACentredOrRightAlignedLineIsMeasuredButOnlyItsVisiblePartDrawn) {
+  for (const std::uint32_t format : {DT_CENTER, DT_RIGHT}) {
+    CountingFont font;
+    Image image(100, 20, 0xFFFFFFFFu);
+    drawText(image, font, std::string(kLong, 'a'), {0, 0, 100, 20}, format | DT_SINGLELINE, 0);
+    EXPECT_LE(font.glyphs, 25);
+    EXPECT_LE(font.advances, 2);
+  }
+}
+
+TEST(TextCost, LinesOutsideTheClipAreNotVisited) {
+  std::string lines;
+  for (int i = 0; i < 100'000; ++i) lines += "ab\r\n";
+  CountingFont font;
+  Image image(40, 30, 0xFFFFFFFFu);
+  drawText(image, font, lines, {0, 0, 40, 30}, DT_LEFT, 0);
+  // Three lines are visible; one more lies within the margin below.
+  EXPECT_LE(font.glyphs, 8);
+
+  // Placed far above the image, only the lines that reach it are drawn.
+  CountingFont above;
+  Image shifted(40, 30, 0xFFFFFFFFu);
+  drawText(shifted, above, lines, {0, -13 * 99'990, 40, 30}, DT_LEFT, 0);
+  EXPECT_LE(above.glyphs, 20);
+  EXPECT_GT(above.glyphs, 0);
+}
+
+TEST(TextCost, MeasuringAsksForEachCommonCharacterOnce) {
+  CountingFont font;
+  EXPECT_EQ(textWidth(font, std::string(kLong, 'W') + "\n" + std::string(10, 'i')),
+            static_cast<std::int32_t>(kLong * 6));
+  EXPECT_EQ(font.advances, 2);  // W and i; line breaks are not measured
+  EXPECT_EQ(textHeight(font, std::string(kLong, '\n')), static_cast<std::int32_t>((kLong + 1) * 13));
+  EXPECT_EQ(font.glyphs, 0);
+}
+
+}  // namespace
+}  // namespace zolb::platform
