@@ -1,6 +1,7 @@
 // Input: random host event sequences with coordinates and codes from the whole range, delivered
 // through the host's routing, while the host's event handler sets properties of the raising
 // control (re-entering it before the raising call returns) and changes by-reference arguments.
+#include <cstdio>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::tolerateHostErrors([&] { control.deliver("Resize"); });
   for (int step = 0; step < 48 && in.remaining_bytes() > 0; ++step) {
     const std::string event = fuzz::pickEvent(in);
+    if (fuzz::tracing())
+      std::fprintf(stderr, "%.*s %dx%d: %s\n", static_cast<int>(className.size()),
+                   className.data(), made.w, made.h, event.c_str());
     try {
       control.deliver(event);
     } catch (const std::invalid_argument&) {

@@ -1,6 +1,7 @@
 // Property assignment: any property of any class, by name, with any value the host can pass,
 // each followed by the setter's redraw; then every getter, and the stored set written and read
 // into a fresh control.
+#include <cstdio>
 #include <vector>
 
 #include "harness.h"
@@ -29,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MemberInfo& member =
         *properties[in.ConsumeIntegralInRange<std::size_t>(0, properties.size() - 1)];
     const Variant value = fuzz::pickValue(in);
+    if (fuzz::tracing())
+      std::fprintf(stderr, "%.*s %dx%d: %.*s = %s\n", static_cast<int>(className.size()),
+                   className.data(), made.w, made.h, static_cast<int>(member.name.size()),
+                   member.name.data(), fuzz::describe(value).c_str());
     fuzz::tolerateHostErrors([&] { control.control().setProperty(member.name, value); });
     fuzz::checkControl(control, made);
   }

@@ -160,6 +160,28 @@ std::string pickEvent(FuzzedDataProvider& in) {
   return text;
 }
 
+std::string describe(const Variant& value) {
+  switch (value.type()) {
+    case VarType::String: return "String of " + std::to_string(value.toText().size()) + " bytes";
+    case VarType::Picture: {
+      const Picture p = value.toPicture();
+      return p ? "Picture " + std::to_string(p->widthPx) + "x" + std::to_string(p->heightPx)
+               : "Picture Nothing";
+    }
+    case VarType::Font: {
+      const Font f = value.toFont();
+      return f ? "Font \"" + f->name.substr(0, 20) + "\" " + number(f->size) : "Font Nothing";
+    }
+    case VarType::Empty: return "Empty";
+    default: return std::string(typeName(value.type())) + " " + value.toText();
+  }
+}
+
+bool tracing() {
+  static const bool on = std::getenv("ZOLB_FUZZ_TRACE") != nullptr;
+  return on;
+}
+
 void fail(std::string_view what) {
   std::fprintf(stderr, "invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();

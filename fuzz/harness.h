@@ -32,6 +32,13 @@ Variant pickValue(FuzzedDataProvider& in);
 // A host event in its command-line form, with coordinates and codes from the whole range.
 std::string pickEvent(FuzzedDataProvider& in);
 
+// A short description of a value for the step trace: its type and, for texts, pictures and
+// fonts, their size.
+std::string describe(const Variant& value);
+// Whether ZOLB_FUZZ_TRACE is set: the targets then print each step on standard error, to
+// replay a finding step by step.
+bool tracing();
+
 // Aborts with a message when a check fails; the fuzzer reports it as a crash.
 [[noreturn]] void fail(std::string_view what);
 
