@@ -244,7 +244,8 @@ std::optional<std::pair<TriVertex, TriVertex>> verticalBand(const std::array<Tri
   const auto [minX, maxX] = std::minmax({v[0].x, v[1].x, v[2].x, v[3].x, v[4].x, v[5].x});
   const auto [minY, maxY] = std::minmax({v[0].y, v[1].y, v[2].y, v[3].y, v[4].y, v[5].y});
   if (minX == maxX || minY == maxY) return std::nullopt;
-  auto corner = [&](const TriVertex& p) {
+  // Captured by name: clang 14 cannot capture structured bindings.
+  auto corner = [minX = minX, maxX = maxX, minY = minY, maxY = maxY](const TriVertex& p) {
     if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return -1;
     return (p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0);
   };
