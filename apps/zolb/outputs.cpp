@@ -2,10 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "headless/file_io.h"
 #include "usage_error.h"
+#include "zolb/foundation/errors.h"
 #include "zolb/platform/pictures.h"
 
 namespace zolb::cli {
@@ -28,17 +29,13 @@ void renameInto(const std::string& from, const std::string& to) {
 }  // namespace
 
 void writeFileAtomically(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".zolb-part";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (out) out.flush();
-    if (!out) {
-      removeQuietly(partial);
-      throw UsageError("cannot write \"" + path + "\"");
-    }
+  // The host's writer makes a new file of a name no other file has, syncs it and renames it
+  // into place, so neither a failure nor a file the user keeps beside the target is harmed.
+  try {
+    headless::writeFileAtomically(path, text);
+  } catch (const HostError& e) {
+    throw UsageError(e.what());
   }
-  renameInto(partial, path);
 }
 
 void writeOutputs(const OutputPaths& paths, const platform::Image* image,

@@ -61,5 +61,16 @@ TEST(SaveFailure, AFailedSaveKeepsTheEarlierFileAndLeavesNothingElse) {
   EXPECT_EQ(dir.files(), before);
 }
 
+TEST(SaveFailure, AFileKeptBesideTheTargetIsNotTouched) {
+  const ScratchDir dir;
+  dir.write("form.json", R"({"format": 1, "width": 20, "height": 20, "controls": []})");
+  dir.write("saved.json.zolb-part", "the user's own file");
+  const RunResult r = runZolb({"form", dir.path("form.json"), "--save", dir.path("saved.json")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(dir.read("saved.json.zolb-part"), "the user's own file");
+  EXPECT_EQ(dir.files(),
+            (std::vector<std::string>{"form.json", "saved.json", "saved.json.zolb-part"}));
+}
+
 }  // namespace
 }  // namespace zolb::testing
