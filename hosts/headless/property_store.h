@@ -44,6 +44,8 @@ class PropertyStore final : public PropertyBag {
   // one value a line. Types: "Boolean" (-1/0), "Long", "Single" (a number, or "NaN",
   // "Infinity", "-Infinity"), "String", "Font" (an object, or null for Nothing), "Picture"
   // (base64 PNG with alpha, or null), "Empty" (null).
+  // Throws HostError naming the key of a value that has no stored form (a picture without
+  // pixels, which only program code can make).
   std::string toJson() const;
   // StoreFormatError for anything else, duplicate keys included.
   static PropertyStore fromJson(std::string_view json, Font ambientFont = nullptr);

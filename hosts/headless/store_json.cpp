@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "headless/base64.h"
+#include "zolb/foundation/errors.h"
 #include "zolb/platform/image.h"
 #include "zolb/platform/pictures.h"
 
@@ -167,7 +168,13 @@ std::string formatStore(const PropertyStore& store, std::string_view indent) {
     Json entry;
     entry["key"] = values[i].first;
     entry["type"] = storedTypeName(values[i].second);
-    entry["value"] = valueJson(values[i].second);
+    try {
+      entry["value"] = valueJson(values[i].second);
+    } catch (const std::runtime_error& e) {
+      // A picture made without pixels (possible only from program code: picture files
+      // without pixels are refused) has no PNG form; the save fails naming its key.
+      throw HostError("key \"" + values[i].first + "\": " + e.what());
+    }
     out += i == 0 ? "\n" : ",\n";
     out += indent;
     out += "  ";
