@@ -43,9 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   PropertyStore written(std::string(className), host.ambientFont());
   control.writeProperties(written);
+  std::string json;
+  try {
+    json = written.toJson();
+  } catch (const HostError&) {
+    return 0;  // a picture made without pixels has no stored form; the save is refused
+  }
   PropertyStore reread;
   try {
-    reread = PropertyStore::fromJson(written.toJson());
+    reread = PropertyStore::fromJson(json);
   } catch (const StoreFormatError& e) {
     fuzz::fail(std::string("a written set does not read back: ") + e.what());
   }
