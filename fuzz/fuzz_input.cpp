@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (m.kind == MemberInfo::Kind::Property) properties.push_back(&m);
 
   int depth = 0;
-  host.setEventHandler([&](HostedControl& source, std::string_view, std::span<std::int32_t> args) {
+  host.setEventHandler([&](HostedControl& source, std::string_view event,
+                           std::span<std::int32_t> args) {
     if (depth >= 3 || in.remaining_bytes() == 0) return;
     ++depth;
     for (std::int32_t& arg : args)
@@ -34,6 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const MemberInfo& member =
           *properties[in.ConsumeIntegralInRange<std::size_t>(0, properties.size() - 1)];
       const Variant value = fuzz::pickValue(in);
+      if (fuzz::tracing())
+        std::fprintf(stderr, "  handler of %.*s: %.*s = %s\n", static_cast<int>(event.size()),
+                     event.data(), static_cast<int>(member.name.size()), member.name.data(),
+                     fuzz::describe(value).c_str());
       // The error goes back to the raising routine, as a host's handler error would.
       source.control().setProperty(member.name, value);
     }

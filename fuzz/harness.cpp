@@ -208,6 +208,11 @@ void checkControl(headless::HostedControl& hosted, Size made) {
   } else if (auto* toggle = dynamic_cast<SwitchingButton3*>(&control)) {
     if (releasing(toggle->BtnStyle()) && toggle->interaction().KeyClickPending)
       fail("a toggle button's keyboard click was not released by its redraw");
+    // The toggle button redraws when Enabled changes, and every step that sets its focus
+    // ends with a redraw, which clears the focus of a disabled control. (The push button
+    // stores Enabled without a redraw, so its focus may stay drawn until the next one.)
+    if (!toggle->Enabled() && toggle->interaction().HasFocus)
+      fail("a disabled toggle button was left drawn as focused");
   } else if (auto* box = dynamic_cast<MarvoltCheckbox3*>(&control)) {
     if (box->interaction().KeyClickPending)
       fail("a check box's keyboard click was not released by its redraw");
