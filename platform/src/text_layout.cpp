@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,25 +52,37 @@ void forEachShown(std::u32string_view line, bool noPrefix, Shown&& shown) {
   }
 }
 
-// The advances of the first 256 characters, asked of the font once per call: captions are
-// mostly made of them, and a long one would otherwise ask the font for every character.
+// Advances asked of the font once per call: those of the first 256 characters in a table,
+// others in a small cache by their low bits, made when the first of them is met. A long
+// caption would otherwise ask the font, under its lock, for every character.
 class Advances {
  public:
   explicit Advances(const RealFont& font) : font_(font) {}
   std::int32_t operator()(char32_t c) {
-    if (c >= kTable) return font_.advance(c);
-    if (!known_[c]) {
-      table_[c] = font_.advance(c);
-      known_[c] = true;
+    if (c < kTable) {
+      if (!known_[c]) {
+        table_[c] = font_.advance(c);
+        known_[c] = true;
+      }
+      return table_[c];
     }
-    return table_[c];
+    if (!others_) others_ = std::make_unique<std::array<Other, kOthers>>();
+    Other& slot = (*others_)[c % kOthers];
+    if (slot.ch != c) slot = {c, font_.advance(c)};
+    return slot.advance;
   }
 
  private:
   static constexpr char32_t kTable = 256;
+  static constexpr char32_t kOthers = 4096;
+  struct Other {
+    char32_t ch = 0;  // 0 is below kTable, so it marks an empty slot
+    std::int32_t advance = 0;
+  };
   const RealFont& font_;
   std::array<std::int32_t, kTable> table_{};
   std::array<bool, kTable> known_{};
+  std::unique_ptr<std::array<Other, kOthers>> others_;
 };
 
 std::int64_t lineWidth(Advances& advance, std::u32string_view chars) {

@@ -92,13 +92,20 @@ TEST(TextCost, LinesOutsideTheClipAreNotVisited) {
   EXPECT_GT(above.glyphs, 0);
 }
 
-TEST(TextCost, MeasuringAsksForEachCommonCharacterOnce) {
+TEST(TextCost, MeasuringAsksForEachCharacterOnce) {
   CountingFont font;
   EXPECT_EQ(textWidth(font, std::string(kLong, 'W') + "\n" + std::string(10, 'i')),
             static_cast<std::int32_t>(kLong * 6));
   EXPECT_EQ(font.advances, 2);  // W and i; line breaks are not measured
   EXPECT_EQ(textHeight(font, std::string(kLong, '\n')), static_cast<std::int32_t>((kLong + 1) * 13));
   EXPECT_EQ(font.glyphs, 0);
+
+  // Characters beyond the first 256, and the replacement character of malformed bytes.
+  CountingFont wide;
+  std::string text;
+  for (int i = 0; i < 100'000; ++i) text += "\xE4\xB8\x80\xFF\xCE\xA9";  // U+4E00, bad, U+03A9
+  EXPECT_EQ(textWidth(wide, text), 100'000 * 3 * 6);
+  EXPECT_EQ(wide.advances, 3);
 }
 
 }  // namespace
