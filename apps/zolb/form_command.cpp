@@ -3,16 +3,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "commands.h"
-#include "form_file.h"
+#include "headless/form.h"
 #include "outputs.h"
 #include "session.h"
 #include "usage_error.h"
-#include "zolb/foundation/errors.h"
-#include "zolb/platform/system_colors.h"
-#include "zolb/platform/text.h"
 
 namespace zolb::cli {
 namespace {
@@ -45,62 +41,29 @@ FormOptions parseOptions(Arguments args) {
   return o;
 }
 
-// The title stands at the form's top left in the ambient font, bold, as a caption label would.
-void drawTitle(platform::Image& image, const Form& form) {
-  FontDesc font = form.ambientFont;
-  font.bold = true;
-  const auto real = platform::systemTextEngine()->realise(font);
-  const Rect rect{8, 6, form.width - 8, form.height};
-  platform::drawText(image, *real, *form.title, rect, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX, 0);
-}
-
 }  // namespace
 
 int runForm(Arguments args) {
   const FormOptions o = parseOptions(args);
-  Form form = parseForm(readFile(o.file), o.file);
-
+  const std::string text = readFile(o.file);
+  const std::string malformed = "\"" + o.file + "\" is not a well-formed form: ";
   headless::Host host;
-  const Font ambient = makeFont(form.ambientFont);
-  host.setAmbientFont(ambient);
   TracePrinter trace(host, o.trace);
-  std::vector<headless::HostedControl*> hosted;
-  std::vector<headless::PropertyStore> stored;
-  for (std::size_t i = 0; i < form.controls.size(); ++i) {
-    FormControl& c = form.controls[i];
-    const std::string where = "\"" + o.file + "\": controls[" + std::to_string(i) + "]";
-    headless::HostedControl* control = nullptr;
-    try {
-      control = &host.create(c.className, c.name, c.width, c.height);
-    } catch (const UnknownMemberError&) {
-      throw UsageError(where + ": unknown class \"" + c.className +
-                       "\": this build does not have it yet");
-    }
-    hosted.push_back(control);
-    control->setTracePrefix(c.name);
-    control->setPlace(c.left, c.top);
-    control->readProperties(c.properties);
+  std::optional<headless::LoadedForm> form;
+  try {
+    // With --save, each control's stored set is kept as loaded, so the saved form replays its
+    // events to the same states when it is loaded again.
+    form.emplace(host, headless::parseForm(text), o.outputs.save.has_value());
+  } catch (const headless::FormFormatError& e) {
     trace.flush();
-    deliverEvent(*control, "Resize", trace);
-    // The form is written back as it was loaded, so its events replay the same states when
-    // the saved form is loaded again.
-    if (o.outputs.save) stored.push_back(collectProperties(*control, ambient, trace));
-    if (c.events)
-      for (const std::string& event : *c.events) deliverEvent(*control, event, trace);
+    throw UsageError(malformed + e.what());
   }
-
   std::optional<platform::Image> image;
-  if (o.outputs.png) {
-    image.emplace(form.width, form.height, platform::toPixel(platform::resolveColor(form.backColor)));
-    if (form.title) drawTitle(*image, form);
-    for (std::size_t i = 0; i < hosted.size(); ++i)
-      platform::blit(*image, hosted[i]->compose(), form.controls[i].left, form.controls[i].top);
-  }
+  if (o.outputs.png) image = form->compose();
   trace.flush();
   std::cout.flush();
-  writeOutputs(o.outputs, image ? &*image : nullptr, [&](const std::string& path) {
-    writeFileAtomically(path, formToJson(form, stored));
-  });
+  writeOutputs(o.outputs, image ? &*image : nullptr,
+               [&] { return headless::formToJson(form->savedDocument()); });
   return 0;
 }
 

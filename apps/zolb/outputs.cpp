@@ -1,8 +1,8 @@
 #include "outputs.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "headless/file_io.h"
 #include "usage_error.h"
@@ -10,23 +10,6 @@
 #include "zolb/platform/pictures.h"
 
 namespace zolb::cli {
-namespace {
-
-void removeQuietly(const std::string& path) {
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-}
-
-void renameInto(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  std::filesystem::rename(from, to, ec);
-  if (ec) {
-    removeQuietly(from);
-    throw UsageError("cannot write \"" + to + "\": " + ec.message());
-  }
-}
-
-}  // namespace
 
 void writeFileAtomically(const std::string& path, const std::string& text) {
   // The host's writer makes a new file of a name no other file has, syncs it and renames it
@@ -39,29 +22,25 @@ void writeFileAtomically(const std::string& path, const std::string& text) {
 }
 
 void writeOutputs(const OutputPaths& paths, const platform::Image* image,
-                  const std::function<void(const std::string&)>& save) {
-  std::string partialPng;
-  if (paths.png) {
-    partialPng = *paths.png + ".zolb-part";
-    try {
-      platform::writePng(*image, partialPng);
-    } catch (const std::exception& e) {
-      removeQuietly(partialPng);
-      throw UsageError("cannot write \"" + *paths.png + "\": " + e.what());
+                  const std::function<std::string()>& savedText) {
+  std::optional<headless::StagedFile> png, save;
+  try {
+    if (paths.png) {
+      std::vector<std::uint8_t> bytes;
+      try {
+        bytes = platform::encodePng(*image);
+      } catch (const std::exception& e) {
+        throw UsageError("cannot write \"" + *paths.png + "\": " + e.what());
+      }
+      png.emplace(*paths.png,
+                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
+    if (paths.save) save.emplace(*paths.save, savedText());
+    if (save) save->commit();
+    if (png) png->commit();
+  } catch (const HostError& e) {
+    throw UsageError(e.what());
   }
-  if (paths.save) {
-    try {
-      save(*paths.save);
-    } catch (const UsageError&) {
-      if (!partialPng.empty()) removeQuietly(partialPng);
-      throw;
-    } catch (const std::exception& e) {
-      if (!partialPng.empty()) removeQuietly(partialPng);
-      throw UsageError("cannot write \"" + *paths.save + "\": " + e.what());
-    }
-  }
-  if (paths.png) renameInto(partialPng, *paths.png);
 }
 
 }  // namespace zolb::cli

@@ -15,11 +15,12 @@ struct OutputPaths {
   std::optional<std::string> save;  // --save
 };
 
-// Writes the image to paths.png (when given) and runs save(paths.save) (when given). The image
-// is first written beside its target; the save writes its own file atomically; only when both
-// succeeded is the image renamed into place. Failures are UsageErrors naming the file.
+// Writes the image to paths.png and the text savedText() gives to paths.save (each when
+// given). Both files are first written completely beside their targets, and only then put in
+// place, so a failure in either leaves both targets as they were. Failures are UsageErrors
+// naming the file.
 void writeOutputs(const OutputPaths& paths, const platform::Image* image,
-                  const std::function<void(const std::string&)>& save);
+                  const std::function<std::string()>& savedText);
 
 // Writes text to a new file beside path and renames it over path.
 void writeFileAtomically(const std::string& path, const std::string& text);

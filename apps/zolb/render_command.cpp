@@ -194,7 +194,7 @@ int runRender(Arguments args) {
   trace.flush();
   std::cout.flush();
   writeOutputs(o.outputs, image ? &*image : nullptr,
-               [&](const std::string& path) { saved->save(path); });
+               [&] { return saved->toJson(); });
   return 0;
 }
 

@@ -17,39 +17,15 @@ namespace {
   throw HostError(what + " \"" + path + "\": " + std::strerror(error));
 }
 
-// Closes a descriptor and removes the unfinished file unless it was handed over.
-class TempFile {
- public:
-  TempFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
-  ~TempFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!kept_) ::unlink(path_.c_str());
-  }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
-
-  int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-  void keep() { kept_ = true; }
-
- private:
-  int fd_;
-  std::string path_;
-  bool kept_ = false;
-};
-
-TempFile createBeside(const std::string& path) {
+// Creates a new file beside the target, so that the rename stays within one file system;
+// returns its descriptor and stores its name.
+int createBeside(const std::string& path, std::string& temp) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0;; ++attempt) {
-    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter.fetch_add(1));
+    temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
+           std::to_string(counter.fetch_add(1));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return TempFile(fd, std::move(temp));
+    if (fd >= 0) return fd;
     if (errno != EEXIST || attempt == 100) fail("cannot write", path, errno);
   }
 }
@@ -76,21 +52,36 @@ std::string readTextFile(const std::string& path) {
   return content;
 }
 
-void writeFileAtomically(const std::string& path, std::string_view content) {
-  TempFile temp = createBeside(path);
+StagedFile::StagedFile(const std::string& path, std::string_view content) : path_(path) {
+  const int fd = createBeside(path, temp_);
+  int error = 0;
   std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = ::write(temp.fd(), content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail("cannot write", path, errno);
-    }
-    written += static_cast<std::size_t>(n);
+  while (error == 0 && written < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+    if (n >= 0)
+      written += static_cast<std::size_t>(n);
+    else if (errno != EINTR)
+      error = errno;
   }
-  if (::fsync(temp.fd()) != 0) fail("cannot write", path, errno);
-  if (temp.close() != 0) fail("cannot write", path, errno);
-  if (::rename(temp.path().c_str(), path.c_str()) != 0) fail("cannot replace", path, errno);
-  temp.keep();
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp_.c_str());
+    fail("cannot write", path, error);
+  }
+}
+
+StagedFile::~StagedFile() {
+  if (!committed_) ::unlink(temp_.c_str());
+}
+
+void StagedFile::commit() {
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) fail("cannot replace", path_, errno);
+  committed_ = true;
+}
+
+void writeFileAtomically(const std::string& path, std::string_view content) {
+  StagedFile(path, content).commit();
 }
 
 }  // namespace zolb::headless

@@ -86,7 +86,7 @@ Picture loadPicture(const std::string& path) {
 }
 
 void writePng(const Image& image, const std::string& path) {
-  const std::vector<std::uint8_t> bytes = encodeRgbPng(image);
+  const std::vector<std::uint8_t> bytes = encodePng(image);
   // A name of our own beside the target, so that the rename stays within one file system.
   static std::atomic<unsigned> serial{0};
   std::string temp;

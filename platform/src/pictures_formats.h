@@ -40,8 +40,6 @@ struct DecodedPixels {
 
 bool isPng(std::span<const std::uint8_t> data);
 DecodedPixels decodePng(std::span<const std::uint8_t> data);
-// An image as an 8-bit RGB PNG file's bytes.
-std::vector<std::uint8_t> encodeRgbPng(const Image& image);
 
 // A device-independent bitmap: its header, palette and pixel rows, as a bitmap file holds it
 // after the file header (bitsOffset: where the rows start, counted from the header) or as an

@@ -6,6 +6,7 @@
 
 #include "pictures_formats.h"
 #include "zolb/platform/image.h"
+#include "zolb/platform/pictures.h"
 
 namespace zolb::platform {
 
@@ -81,7 +82,7 @@ std::vector<std::uint8_t> encodePng(const PictureData& picture) {
   return encode(png.image, rgba.data());
 }
 
-std::vector<std::uint8_t> encodeRgbPng(const Image& image) {
+std::vector<std::uint8_t> encodePng(const Image& image) {
   if (image.width <= 0 || image.height <= 0)
     throw std::runtime_error("the image has no pixels to write");
   std::vector<std::uint8_t> rgb(image.px.size() * 3);

@@ -61,15 +61,31 @@ TEST(SaveFailure, AFailedSaveKeepsTheEarlierFileAndLeavesNothingElse) {
   EXPECT_EQ(dir.files(), before);
 }
 
-TEST(SaveFailure, AFileKeptBesideTheTargetIsNotTouched) {
+TEST(SaveFailure, AFailedSaveWritesNoImageEither) {
+  const ScratchDir dir;
+  RunResult r;
+  {
+    const FileSizeLimit limit(1024);
+    r = runZolb({"render", "MarvoltButton3", "--size", "20x20", "--set",
+                 "Caption=" + std::string(3000, 'y'), "--out", dir.path("o.png"), "--save",
+                 dir.path("set.json")});
+  }
+  EXPECT_EQ(r.status, 2) << r.err;
+  EXPECT_EQ(dir.files(), std::vector<std::string>{});
+}
+
+TEST(SaveFailure, FilesKeptBesideTheTargetsAreNotTouched) {
   const ScratchDir dir;
   dir.write("form.json", R"({"format": 1, "width": 20, "height": 20, "controls": []})");
   dir.write("saved.json.zolb-part", "the user's own file");
-  const RunResult r = runZolb({"form", dir.path("form.json"), "--save", dir.path("saved.json")});
+  dir.write("o.png.zolb-part", "another file of the user's");
+  const RunResult r = runZolb({"form", dir.path("form.json"), "--save", dir.path("saved.json"),
+                               "--out", dir.path("o.png")});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(dir.read("saved.json.zolb-part"), "the user's own file");
-  EXPECT_EQ(dir.files(),
-            (std::vector<std::string>{"form.json", "saved.json", "saved.json.zolb-part"}));
+  EXPECT_EQ(dir.read("o.png.zolb-part"), "another file of the user's");
+  EXPECT_EQ(dir.files(), (std::vector<std::string>{"form.json", "o.png", "o.png.zolb-part",
+                                                   "saved.json", "saved.json.zolb-part"}));
 }
 
 }  // namespace

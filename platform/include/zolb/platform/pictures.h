@@ -24,6 +24,8 @@ Picture loadPicture(const std::string& path);
 
 // Encodes a picture as PNG with its alpha (used to embed pictures in stored sets).
 std::vector<std::uint8_t> encodePng(const PictureData& picture);
+// Encodes an image as an 8-bit RGB PNG. Throws std::runtime_error for an empty image.
+std::vector<std::uint8_t> encodePng(const Image& image);
 // Writes an image as an 8-bit RGB PNG file: to a new file beside path, renamed over it when
 // complete, so a failed write leaves no half-written file. Throws std::runtime_error.
 void writePng(const Image& image, const std::string& path);
