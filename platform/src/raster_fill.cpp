@@ -1,23 +1,54 @@
+#include <array>
 #include <cmath>
 
 #include "raster_ops.h"
 
 namespace zolb::platform::raster {
 
-void fillRect(Image& img, double x0, double y0, double x1, double y1, std::uint32_t px) {
-  if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return;
+PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1) {
+  if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return {};
   // Clamping to one pixel beyond the image keeps the values small without moving any visible
   // edge; infinities clamp the same way.
-  auto clampX = [&](double v) {
-    return static_cast<std::int64_t>(std::clamp(v, -1.0, static_cast<double>(img.width)));
+  auto clamp = [](double v, std::int32_t size) {
+    return static_cast<std::int32_t>(std::clamp(v, -1.0, static_cast<double>(size)));
   };
-  auto clampY = [&](double v) {
-    return static_cast<std::int64_t>(std::clamp(v, -1.0, static_cast<double>(img.height)));
-  };
-  const std::int64_t left = clampX(std::min(x0, x1)), right = clampX(std::max(x0, x1));
-  const std::int64_t top = std::max<std::int64_t>(clampY(std::min(y0, y1)), 0);
-  const std::int64_t bottom = std::min<std::int64_t>(clampY(std::max(y0, y1)), img.height - 1);
-  for (std::int64_t y = top; y <= bottom; ++y) fillRow(img, y, left, right, px);
+  return {std::max(clamp(std::min(x0, x1), img.width), 0),
+          std::max(clamp(std::min(y0, y1), img.height), 0),
+          std::min(clamp(std::max(x0, x1), img.width), img.width - 1) + 1,
+          std::min(clamp(std::max(y0, y1), img.height), img.height - 1) + 1};
+}
+
+void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
+  // The rows fall into bands between the holes' top and bottom rows; within a band the same
+  // holes cross every row, so the gaps between them are found once per band.
+  std::array<std::int32_t, 2 * kMaxHoles + 2> cuts{};
+  std::size_t cutCount = 0;
+  cuts[cutCount++] = 0;
+  cuts[cutCount++] = img.height;
+  for (const PixelRect& h : holes) {
+    if (h.empty()) continue;
+    cuts[cutCount++] = h.top;
+    cuts[cutCount++] = h.bottom;
+  }
+  std::sort(cuts.begin(), cuts.begin() + cutCount);
+  std::array<std::pair<std::int32_t, std::int32_t>, kMaxHoles> spans{};
+  for (std::size_t c = 0; c + 1 < cutCount; ++c) {
+    const std::int32_t top = cuts[c], bottom = cuts[c + 1];
+    if (top >= bottom) continue;
+    std::size_t spanCount = 0;
+    for (const PixelRect& h : holes)
+      if (!h.empty() && h.top <= top && h.bottom >= bottom) spans[spanCount++] = {h.left, h.right};
+    std::sort(spans.begin(), spans.begin() + spanCount);
+    for (std::int32_t y = top; y < bottom; ++y) {
+      std::uint32_t* row = img.row(y);
+      std::int32_t x = 0;
+      for (std::size_t i = 0; i < spanCount; ++i) {
+        if (spans[i].first > x) std::fill(row + x, row + spans[i].first, px);
+        x = std::max(x, spans[i].second);
+      }
+      if (x < img.width) std::fill(row + x, row + img.width, px);
+    }
+  }
 }
 
 }  // namespace zolb::platform::raster

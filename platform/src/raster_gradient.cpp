@@ -278,9 +278,9 @@ std::optional<std::pair<TriVertex, TriVertex>> verticalBand(const std::array<Tri
 
 }  // namespace
 
-bool coversImage(const Image& img, const TriVertex& a, const TriVertex& b) {
-  return std::min(a.x, b.x) <= 0 && std::max(a.x, b.x) >= img.width && std::min(a.y, b.y) <= 0 &&
-         std::max(a.y, b.y) >= img.height;
+PixelRect gradientArea(const Image& img, const TriVertex& a, const TriVertex& b) {
+  return {std::max(std::min(a.x, b.x), 0), std::max(std::min(a.y, b.y), 0),
+          std::min(std::max(a.x, b.x), img.width), std::min(std::max(a.y, b.y), img.height)};
 }
 
 void gradientRects(Image& img, std::span<const TriVertex> vertices,

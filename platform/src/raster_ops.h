@@ -32,10 +32,26 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
   for (std::int64_t y = y0; y <= y1; ++y) img.row(static_cast<std::int32_t>(y))[x] = px;
 }
 
-// Fills the rectangle with corners (x0, y0) and (x1, y1), both included, in any order. The
-// corners are whole pixel numbers held in doubles (they may lie far outside the image);
-// NaN draws nothing.
-void fillRect(Image& img, double x0, double y0, double x1, double y1, std::uint32_t px);
+// The visible part of the rectangle with corners (x0, y0) and (x1, y1), both included, in any
+// order. The corners are whole pixel numbers held in doubles (they may lie far outside the
+// image); NaN gives an empty rectangle.
+PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1);
+
+// Fills a clipped rectangle.
+inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
+  for (std::int32_t y = r.top; y < r.bottom; ++y)
+    std::fill(img.row(y) + r.left, img.row(y) + r.right, px);
+}
+
+// Fills the rectangle with corners (x0, y0) and (x1, y1) as clipRect takes them.
+inline void fillRect(Image& img, double x0, double y0, double x1, double y1, std::uint32_t px) {
+  fill(img, clipRect(img, x0, y0, x1, y1), px);
+}
+
+// Fills every pixel of the image that lies in none of the holes (clipped rectangles, at most
+// kMaxHoles of them), each pixel once.
+constexpr std::size_t kMaxHoles = 16;
+void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px);
 
 // The line from (x1, y1) to (x2, y2), whole pixel numbers held in doubles: the start pixel and
 // every pixel before the end pixel, one per column when the line is flatter than the diagonal
@@ -61,9 +77,9 @@ void invertFocusRect(Image& img, const Rect& rect);
 
 // The system's gradient call. Throws HostError for a vertex index out of range or an unknown
 // mode, before anything is drawn.
-// Whether the rectangle between the two vertices of a rectangle gradient paints every pixel
-// of the image.
-bool coversImage(const Image& img, const TriVertex& a, const TriVertex& b);
+// The pixels that a rectangle of a rectangle gradient between the two vertices paints, every
+// one of them opaque.
+PixelRect gradientArea(const Image& img, const TriVertex& a, const TriVertex& b);
 void gradientRects(Image& img, std::span<const TriVertex> vertices,
                    std::span<const GradientRect> rects, std::uint32_t mode);
 void gradientTriangles(Image& img, std::span<const TriVertex> vertices,

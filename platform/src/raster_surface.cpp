@@ -63,12 +63,29 @@ double RasterSurface::toPx(float units) const {
 
 std::uint32_t RasterSurface::pixelOf(OLE_COLOR c) const { return toPixel(resolveColor(c)); }
 
-void RasterSurface::cls() { pendingFill_ = pixelOf(back_); }
+void RasterSurface::cls() {
+  pendingFill_ = pixelOf(back_);
+  holeCount_ = 0;
+}
 
 void RasterSurface::settle() const {
+  static_assert(kMaxFillHoles <= raster::kMaxHoles);
   if (!pendingFill_) return;
-  std::fill(image_.px.begin(), image_.px.end(), *pendingFill_);
+  raster::fillAround(image_, {holes_.data(), holeCount_}, *pendingFill_);
   pendingFill_.reset();
+  holeCount_ = 0;
+}
+
+void RasterSurface::cover(const PixelRect& r) {
+  if (!pendingFill_ || r.empty()) return;
+  if (r.covers(image_)) {
+    pendingFill_.reset();
+    holeCount_ = 0;
+  } else if (holeCount_ == holes_.size()) {
+    settle();
+  } else {
+    holes_[holeCount_++] = r;
+  }
 }
 
 void RasterSurface::setBackColor(OLE_COLOR c) {
@@ -115,28 +132,30 @@ void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
   raster::drawLine(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
 }
 
+void RasterSurface::paint(const PixelRect& r, std::uint32_t px) {
+  cover(r);
+  raster::fill(image_, r, px);
+}
+
 void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
   const double l = toPx(x1), t = toPx(y1), r = toPx(x2), b = toPx(y2);
   // Each side would clip a NaN on its own; a box with an undefined corner draws nothing at all.
   if (std::isnan(l) || std::isnan(t) || std::isnan(r) || std::isnan(b)) return;
-  settle();
-  if (fillStyle_ == kFillSolid) raster::fillRect(image_, l, t, r, b, pixelOf(fillColor_));
+  if (fillStyle_ == kFillSolid) paint(raster::clipRect(image_, l, t, r, b), pixelOf(fillColor_));
   const std::uint32_t px = pixelOf(c);
-  raster::fillRect(image_, l, t, r, t, px);
-  raster::fillRect(image_, l, b, r, b, px);
-  raster::fillRect(image_, l, t, l, b, px);
-  raster::fillRect(image_, r, t, r, b, px);
+  paint(raster::clipRect(image_, l, t, r, t), px);
+  paint(raster::clipRect(image_, l, b, r, b), px);
+  paint(raster::clipRect(image_, l, t, l, b), px);
+  paint(raster::clipRect(image_, r, t, r, b), px);
 }
 
 void RasterSurface::filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) {
-  settle();
-  raster::fillRect(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
+  paint(raster::clipRect(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2)), pixelOf(c));
 }
 
 void RasterSurface::pset(float x, float y, OLE_COLOR c) {
   const double px = toPx(x), py = toPx(y);
-  settle();
-  raster::fillRect(image_, px, py, px, py, pixelOf(c));
+  paint(raster::clipRect(image_, px, py, px, py), pixelOf(c));
 }
 
 void RasterSurface::circle(float cx, float cy, float radius, OLE_COLOR c) {
@@ -175,15 +194,13 @@ void RasterSurface::drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientRect> rects, std::uint32_t mode) {
-  // A rectangle over the whole surface paints every pixel, so a pending fill would never be
-  // seen; the call checks its arguments before it draws, so a failing call leaves it pending.
-  const bool coversAll = std::any_of(rects.begin(), rects.end(), [&](const GradientRect& r) {
-    return r.upperLeft < vertices.size() && r.lowerRight < vertices.size() &&
-           raster::coversImage(image_, vertices[r.upperLeft], vertices[r.lowerRight]);
-  });
-  if (!coversAll) settle();
+  // Every rectangle paints its pixels opaque, so a pending fill can stay pending around them.
+  // The call checks its arguments before it draws, so the rectangles are made holes only once
+  // it has drawn them; a failing call leaves the fill as it was.
+  if (pendingFill_ && rects.size() > holes_.size() - holeCount_) settle();
   raster::gradientRects(image_, vertices, rects, mode);
-  pendingFill_.reset();
+  for (const GradientRect& r : rects)
+    cover(raster::gradientArea(image_, vertices[r.upperLeft], vertices[r.lowerRight]));
 }
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,63 @@ TEST(RasterFillVisibility, ARefusedGradientLeavesTheFill) {
   const std::array<GradientRect, 2> r{{{0, 1}, {0, 2}}};
   EXPECT_THROW(s.gradientFill(v, r, GRADIENT_FILL_RECT_V), HostError);
   EXPECT_EQ(picture(s, {{kRed, 'r'}}), (std::vector<std::string>{"rrrr", "rrrr", "rrrr"}));
+}
+
+// Random sequences of fills and of the operations that paint rectangles opaque (which the
+// surface paints at once, writing a pending fill only around them), mixed with operations that
+// need the fill written. The same sequence on a surface whose pixels are read after every
+// step, which writes every fill at once, must give the same image.
+TEST(RasterFillVisibility, RectanglesPaintedOverAPendingFillGiveTheImageOfAFillWrittenAtOnce) {
+  const std::array<OLE_COLOR, 4> colours{kRed, kBlue, 0x00FF00, 0x80000005};
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 5}, std::pair{13, 9}}) {
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+      SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " seed " + std::to_string(seed));
+      Sequence random(seed);
+      auto late = pixelSurface(w, h);
+      auto early = pixelSurface(w, h);
+      auto coordinate = [&](std::int32_t size) -> float {
+        switch (random.next(0, 15)) {
+          case 0: return -1e9f;
+          case 1: return 1e9f;
+          case 2: return std::numeric_limits<float>::quiet_NaN();
+          default: return static_cast<float>(random.next(-2, size + 1));
+        }
+      };
+      for (int step = 0; step < 40; ++step) {
+        const OLE_COLOR c = colours[random.next(0, 3)];
+        const float x1 = coordinate(w), y1 = coordinate(h), x2 = coordinate(w), y2 = coordinate(h);
+        const std::int64_t op = random.next(0, 9);
+        const bool solid = random.next(0, 1) == 1;
+        const std::array<TriVertex, 2> v{
+            vertex(static_cast<std::int32_t>(random.next(-2, w + 1)),
+                   static_cast<std::int32_t>(random.next(-2, h + 1)), 0xFF00),
+            vertex(static_cast<std::int32_t>(random.next(-2, w + 1)),
+                   static_cast<std::int32_t>(random.next(-2, h + 1)), 0x2000)};
+        const std::array<GradientRect, 2> rects{{{0, 1}, {1, 0}}};
+        const std::array<GradientRect, 2> refused{{{0, 1}, {0, 2}}};
+        for (auto* s : {&late, &early}) {
+          switch (op) {
+            case 0: s->cls(); break;
+            case 1: s->setBackColor(c); break;
+            case 2: s->filledBox(x1, y1, x2, y2, c); break;
+            case 3:
+              s->setFillStyle(solid ? kFillSolid : kFillTransparent);
+              s->setFillColor(c);
+              s->box(x1, y1, x2, y2, colours[0]);
+              break;
+            case 4:
+            case 5: s->pset(x1, y1, c); break;
+            case 6: s->gradientFill(v, std::span(rects).first(solid ? 2 : 1), GRADIENT_FILL_RECT_V); break;
+            case 7: s->gradientFill(v, rects, GRADIENT_FILL_RECT_H); break;
+            case 8: EXPECT_THROW(s->gradientFill(v, refused, GRADIENT_FILL_RECT_V), HostError); break;
+            default: s->line(x1, y1, x2, y2, c); break;
+          }
+        }
+        (void)early.image();
+      }
+      ASSERT_EQ(late.image().px, early.image().px);
+    }
+  }
 }
 
 }  // namespace

@@ -38,6 +38,16 @@ struct Image {
   std::uint32_t at(std::int32_t x, std::int32_t y) const { return row(y)[x]; }
 };
 
+// A rectangle of pixels on an image, already clipped to it: columns [left, right) of rows
+// [top, bottom).
+struct PixelRect {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+  bool empty() const { return left >= right || top >= bottom; }
+  bool covers(const Image& img) const {
+    return left <= 0 && top <= 0 && right >= img.width && bottom >= img.height;
+  }
+};
+
 // An RGB colour value (0x00BBGGRR) as a pixel, and back.
 constexpr std::uint32_t toPixel(OLE_COLOR rgb) {
   return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);

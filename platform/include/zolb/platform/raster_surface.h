@@ -2,6 +2,7 @@
 // operations of a form host's control surface, and the system drawing calls.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -105,16 +106,26 @@ class RasterSurface final : public Surface {
   void changeFont(T FontDesc::*attribute, T value);
   const RealFont& realFont() const;
   // Writes a whole-surface fill that is still pending; every operation that reads or draws
-  // pixels calls it first.
+  // pixels calls it first, except those that paint a rectangle opaque (see cover).
   void settle() const;
+  // Called before the pixels of a clipped rectangle (on image_) are painted opaque: while a
+  // fill is pending, the rectangle is kept as a hole the fill will not be written into, as the
+  // paint hides it there anyway; without room for another hole the fill is written first.
+  void cover(const PixelRect& r);
+  // Paints a clipped rectangle opaque in one pixel value.
+  void paint(const PixelRect& r, std::uint32_t px);
 
   // Clearing and setting the back colour fill the whole surface, and a redraw usually does
-  // both and then paints a body over every pixel. The fill is therefore kept pending as one
+  // both and then paints a body over most pixels. The fill is therefore kept pending as one
   // pixel value and written only when something needs the pixels: a later fill replaces it,
-  // and a gradient that covers the whole surface makes it unnecessary. What any caller can
-  // see is the same as with the fill written at once.
+  // and a rectangle painted opaque meanwhile (boxes, points, rectangle gradients) is painted
+  // at once and left out when the fill is written, so every pixel is written once. What any
+  // caller can see is the same as with the fill written at once.
   mutable Image image_;
   mutable std::optional<std::uint32_t> pendingFill_;
+  static constexpr std::size_t kMaxFillHoles = 16;
+  mutable std::array<PixelRect, kMaxFillHoles> holes_{};
+  mutable std::size_t holeCount_ = 0;
   std::shared_ptr<TextEngine> text_;
   ScaleMode mode_;
   Scale scale_;
