@@ -1,6 +1,7 @@
 // A new button's values, and the stored set read and written in its fixed key orders. The read
 // defaults differ from the write defaults in places ("AbstandRahmen" reads 1 when absent, and a
 // new button writes its 0 explicitly); both are kept as they are, since stored sets rely on them.
+#include "button/bag_reading.h"
 #include "button/marvolt_button3.h"
 
 #include "zolb/foundation/access_key.h"
@@ -12,16 +13,9 @@ constexpr OLE_COLOR kDefaultBackColor = RGB(224, 223, 227);
 constexpr const char* kDefaultCaption = "&Button";
 constexpr const char* kDefaultFontName = "MS Sans Serif";
 
-template <typename E>
-E readEnum(PropertyBag& bag, const char* key, std::int32_t fallback) {
-  return static_cast<E>(bag.read(key, fallback).toLong());
-}
-bool readBool(PropertyBag& bag, const char* key, bool fallback) {
-  return bag.read(key, fallback).toBoolean();
-}
-OLE_COLOR readColour(PropertyBag& bag, const char* key, OLE_COLOR fallback) {
-  return bag.read(key, Colour{fallback}).toColour();
-}
+using button::readBool;
+using button::readColour;
+using button::readEnum;
 
 }  // namespace
 
@@ -73,12 +67,7 @@ void MarvoltButton3::WriteProperties(PropertyBag& bag) {
   bag.write("Caption", Caption(), kDefaultCaption);
   bag.write("AbstandRahmen", value(AbstandRahmen()), 1);
   bag.write("Enabled", Enabled(), true);
-  bag.write("FontBold", FontBold(), false);
-  bag.write("FontItalic", FontItalic(), false);
-  bag.write("FontSize", FontSize(), 8.0f);
-  bag.write("FontName", FontName(), ambient);
-  bag.write("FontStrikethru", FontStrikethru(), false);
-  bag.write("FontUnderline", FontUnderline(), false);
+  writeFontKeys(bag, ambient);
   bag.write("BtnStyle", value(BtnStyle()), 0);
   bag.write("AlignmentPicture", value(AlignmentPicture()), 0);
   bag.write("Font", Font(), ambient);

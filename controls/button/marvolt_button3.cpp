@@ -129,53 +129,7 @@ void MarvoltButton3::setFont(zolb::Font font) {
   fontRef_ = std::move(font);
   // A font reference that is Nothing has no attributes to copy: the host's "object not set".
   if (!fontRef_) throw HostError("Font: object variable not set");
-  // Copied first: each setter redraws, and a redraw changes the surface's font, which may be
-  // this very object.
-  const FontDesc f = *fontRef_;
-  setFontBold(f.bold);
-  setFontItalic(f.italic);
-  setFontName(f.name);
-  setFontSize(f.size);
-  setFontStrikethru(f.strikethrough);
-  setFontUnderline(f.underline);
-  changed("Font");
-}
-
-std::string MarvoltButton3::Zugriffstaste() const { return site_.accessKeys(); }
-
-void MarvoltButton3::setZugriffstaste(std::string_view keys) {
-  site_.setAccessKeys(keys);
-  changed("Zugriffstaste");
-}
-
-void MarvoltButton3::setFontBold(bool value) {
-  font_.bold = value;
-  changed("FontBold");
-}
-
-void MarvoltButton3::setFontItalic(bool value) {
-  font_.italic = value;
-  changed("FontItalic");
-}
-
-void MarvoltButton3::setFontStrikethru(bool value) {
-  font_.strikethru = value;
-  changed("FontStrikethru");
-}
-
-void MarvoltButton3::setFontUnderline(bool value) {
-  font_.underline = value;
-  changed("FontUnderline");
-}
-
-void MarvoltButton3::setFontSize(float value) {
-  font_.size = value;
-  changed("FontSize");
-}
-
-void MarvoltButton3::setFontName(std::string_view value) {
-  font_.name = value;
-  changed("FontName");
+  copyFont(*fontRef_);
 }
 
 const ClassInfo& MarvoltButton3::classInfo() const { return marvoltButton3Info(); }

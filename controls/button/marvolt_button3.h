@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "button/caption_layout.h"
+#include "button/font_part.h"
 #include "button/interaction.h"
 #include "zolb/foundation/control.h"
 #include "zolb/foundation/enums.h"
@@ -16,7 +17,7 @@
 
 namespace zolb {
 
-class MarvoltButton3 final : public Control {
+class MarvoltButton3 final : public Control, public button::FontPart<MarvoltButton3> {
  public:
   // A new button in its initial state; the host sends InitProperties or ReadProperties next.
   explicit MarvoltButton3(Site& site);
@@ -52,23 +53,9 @@ class MarvoltButton3 final : public Control {
   // The surface's current font, as the last redraw applied it.
   zolb::Font Font() const;
   // Keeps the reference and copies the font's attributes through the six font setters (each of
-  // which notifies and redraws), then notifies "Font" and redraws once more.
+  // which notifies and redraws), then notifies "Font" and redraws once more. The font
+  // attributes and Zugriffstaste come from button::FontPart.
   void setFont(zolb::Font font);
-  // The host's access-key string of the control.
-  std::string Zugriffstaste() const;
-  void setZugriffstaste(std::string_view keys);
-  bool FontBold() const { return font_.bold; }
-  void setFontBold(bool value);
-  bool FontItalic() const { return font_.italic; }
-  void setFontItalic(bool value);
-  bool FontStrikethru() const { return font_.strikethru; }
-  void setFontStrikethru(bool value);
-  bool FontUnderline() const { return font_.underline; }
-  void setFontUnderline(bool value);
-  float FontSize() const { return font_.size; }
-  void setFontSize(float value);
-  const std::string& FontName() const { return font_.name; }
-  void setFontName(std::string_view value);
 
   // The interaction flags, for hosts that embed the button and for tests.
   const button::InteractionState& interaction() const { return state_; }
@@ -94,6 +81,8 @@ class MarvoltButton3 final : public Control {
   void AccessKeyPress(std::int32_t charCode) override;
 
  private:
+  friend class button::FontPart<MarvoltButton3>;
+
   // The hidden holder that keeps the button's picture; the button paints it itself.
   struct PictureHolder {
     zolb::Picture picture;
@@ -126,7 +115,6 @@ class MarvoltButton3 final : public Control {
   bool enabled_ = false;
   bool swBtn_ = false;
   zolb::Font fontRef_;  // kept as the host passed it, never read again
-  button::FontProperties font_;
   button::InteractionState state_;
   float PictureWidthPx = 0;  // kept by the redraw for the layout
 };

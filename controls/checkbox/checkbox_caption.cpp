@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "button/caption_layout.h"
 #include "checkbox/box_colors.h"
 #include "checkbox/marvolt_checkbox3.h"
 #include "zolb/foundation/errors.h"
@@ -33,12 +34,7 @@ void MarvoltCheckbox3::DrawCheckboxCaption(bool enabledLook) {
   const std::string& caption = steuerelementinhalt_ ? captionTrue_ : captionFalse_;
 
   skipOnFailure([&] { surface_.setForeColor(enabledLook ? foreColor_ : checkbox::kDisabledGrey); });
-  skipOnFailure([&] { surface_.setFontBold(fontBold_); });
-  skipOnFailure([&] { surface_.setFontItalic(fontItalic_); });
-  skipOnFailure([&] { surface_.setFontSize(fontSize_ == 0 ? 8.0f : fontSize_); });
-  skipOnFailure([&] { surface_.setFontName(fontName_.empty() ? "MS Sans Serif" : fontName_); });
-  skipOnFailure([&] { surface_.setFontStrikethru(fontStrikethru_); });
-  skipOnFailure([&] { surface_.setFontUnderline(fontUnderline_); });
+  button::applyFont(surface_, font_);
 
   // The extent is measured on the untrimmed caption in the font just set.
   const bool hasText = !trimBlanks(caption).empty();

@@ -65,12 +65,12 @@ void MarvoltCheckbox3::WriteProperties(PropertyBag& bag) {
   write("CaptionFalse", captionFalse_, "False");
   write("AbstandRahmen", value(abstandRahmen_), std::int32_t{2});
   write("Enabled", enabled_, true);
-  write("FontBold", fontBold_, false);
-  write("FontItalic", fontItalic_, false);
-  write("FontSize", fontSize_, 8.0f);
-  skipOnFailure([&] { bag.write("FontName", fontName_, ambientName()); });
-  write("FontStrikethru", fontStrikethru_, false);
-  write("FontUnderline", fontUnderline_, false);
+  write("FontBold", FontBold(), false);
+  write("FontItalic", FontItalic(), false);
+  write("FontSize", FontSize(), 8.0f);
+  skipOnFailure([&] { bag.write("FontName", FontName(), ambientName()); });
+  write("FontStrikethru", FontStrikethru(), false);
+  write("FontUnderline", FontUnderline(), false);
   write("BtnStyle", value(btnStyle_), std::int32_t{0});
   write("Steuerelementinhalt", steuerelementinhalt_, false);
   write("SymbolStyle", value(symbolStyle_), std::int32_t{0});

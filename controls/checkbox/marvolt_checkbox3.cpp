@@ -14,11 +14,15 @@ const ClassInfo& MarvoltCheckbox3::classInfo() const { return marvoltCheckbox3In
 
 void MarvoltCheckbox3::notify(std::string_view name) { site_.propertyChanged(name); }
 
+void MarvoltCheckbox3::changed(std::string_view name) {
+  notify(name);
+  DrawCheckbox();
+}
+
 template <typename T, typename V>
 void MarvoltCheckbox3::assign(T& field, V value, std::string_view name) {
   field = std::move(value);
-  notify(name);
-  DrawCheckbox();
+  changed(name);
 }
 
 // The access key follows whichever caption was assigned last, so each caption setter derives
@@ -59,43 +63,15 @@ void MarvoltCheckbox3::setForeColor(OLE_COLOR c) { assign(foreColor_, c, "ForeCo
 // Enabled lives in the control's own state only: the host keeps giving a disabled check box
 // the focus and its keys.
 void MarvoltCheckbox3::setEnabled(bool on) { assign(enabled_, on, "Enabled"); }
-void MarvoltCheckbox3::setFontBold(bool on) { assign(fontBold_, on, "FontBold"); }
-void MarvoltCheckbox3::setFontItalic(bool on) { assign(fontItalic_, on, "FontItalic"); }
-void MarvoltCheckbox3::setFontStrikethru(bool on) {
-  assign(fontStrikethru_, on, "FontStrikethru");
-}
-void MarvoltCheckbox3::setFontUnderline(bool on) { assign(fontUnderline_, on, "FontUnderline"); }
-void MarvoltCheckbox3::setFontSize(float points) { assign(fontSize_, points, "FontSize"); }
 void MarvoltCheckbox3::setUserGroesse(float pixels) {
   assign(userGroesse_, pixels, "UserGroesse");
-}
-void MarvoltCheckbox3::setFontName(std::string_view name) {
-  assign(fontName_, std::string(name), "FontName");
 }
 
 zolb::Font MarvoltCheckbox3::Font() const { return surface_.font(); }
 
 void MarvoltCheckbox3::setFont(const zolb::Font& font) {
   if (!font) throw HostError("Font: no font object was given");
-  // The attributes are copied first: the font given may be the surface's own font object,
-  // which each of the setters below redraws with the properties not yet assigned.
-  const FontDesc f = *font;
-  setFontBold(f.bold);
-  setFontItalic(f.italic);
-  setFontName(f.name);
-  setFontSize(f.size);
-  setFontStrikethru(f.strikethrough);
-  setFontUnderline(f.underline);
-  notify("Font");
-  DrawCheckbox();
-}
-
-std::string MarvoltCheckbox3::Zugriffstaste() const { return site_.accessKeys(); }
-
-void MarvoltCheckbox3::setZugriffstaste(std::string_view keys) {
-  site_.setAccessKeys(keys);
-  notify("Zugriffstaste");
-  DrawCheckbox();
+  copyFont(*font);
 }
 
 // The bound check state: a host that refuses the change keeps the old state, unnotified and

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "button/font_part.h"
 #include "zolb/foundation/control.h"
 #include "zolb/foundation/enums.h"
 #include "zolb/foundation/site.h"
@@ -28,7 +29,7 @@ struct CheckboxInteraction {
   std::int32_t LastMouseY = 0;
 };
 
-class MarvoltCheckbox3 final : public Control {
+class MarvoltCheckbox3 final : public Control, public button::FontPart<MarvoltCheckbox3> {
  public:
   explicit MarvoltCheckbox3(Site& site);
 
@@ -60,30 +61,16 @@ class MarvoltCheckbox3 final : public Control {
   // The surface's current font object, not the one last assigned.
   zolb::Font Font() const;
   // Copies the font's attributes into the six font properties; a missing font is an error.
+  // The font attributes and Zugriffstaste come from button::FontPart.
   void setFont(const zolb::Font& font);
-  // The host's access-key characters of the control.
-  std::string Zugriffstaste() const;
-  void setZugriffstaste(std::string_view keys);
-  bool FontBold() const { return fontBold_; }
-  void setFontBold(bool on);
   bool Steuerelementinhalt() const { return steuerelementinhalt_; }
   // Asks the host first; when the host refuses, nothing changes.
   void setSteuerelementinhalt(bool checked);
   bool Wert() const { return wert_; }
   // Stores Wert and assigns the check state through its setter.
   void setWert(bool value);
-  bool FontItalic() const { return fontItalic_; }
-  void setFontItalic(bool on);
-  bool FontStrikethru() const { return fontStrikethru_; }
-  void setFontStrikethru(bool on);
-  bool FontUnderline() const { return fontUnderline_; }
-  void setFontUnderline(bool on);
-  float FontSize() const { return fontSize_; }
-  void setFontSize(float points);
   float UserGroesse() const { return userGroesse_; }
   void setUserGroesse(float pixels);
-  const std::string& FontName() const { return fontName_; }
-  void setFontName(std::string_view name);
 
   // Shows the check box's About dialog modally.
   void ShowAboutBox();
@@ -117,10 +104,14 @@ class MarvoltCheckbox3 final : public Control {
   void AccessKeyPress(std::int32_t charCode) override;
 
  private:
+  friend class button::FontPart<MarvoltCheckbox3>;
+
   // Stores through a member, notifies the host by name and redraws: the common setter.
   template <typename T, typename V>
   void assign(T& field, V value, std::string_view name);
   void notify(std::string_view name);
+  // Notifies the host and redraws, after a setter has stored its value.
+  void changed(std::string_view name);
   void afterCaptionChange(const std::string& caption);
 
   // Input helpers.
@@ -166,15 +157,9 @@ class MarvoltCheckbox3 final : public Control {
   OLE_COLOR backColorForm_ = 0;
   OLE_COLOR foreColor_ = 0;
   bool enabled_ = false;
-  bool fontBold_ = false;
   bool steuerelementinhalt_ = false;
   bool wert_ = false;
-  bool fontItalic_ = false;
-  bool fontStrikethru_ = false;
-  bool fontUnderline_ = false;
-  float fontSize_ = 0;
   float userGroesse_ = 0;
-  std::string fontName_;
 
   CheckboxInteraction state_;
   Rect textRect_;

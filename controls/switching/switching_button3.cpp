@@ -96,59 +96,13 @@ void SwitchingButton3::setFont(zolb::Font font) {
   StoredFont = std::move(font);
   // A font reference that is Nothing has no attributes to copy: the host's "object not set".
   if (!StoredFont) throw HostError("Font: object variable not set");
-  // Copied first: each setter redraws, and a redraw changes the surface's font, which may be
-  // this very object.
-  const FontDesc f = *StoredFont;
-  setFontBold(f.bold);
-  setFontItalic(f.italic);
-  setFontName(f.name);
-  setFontSize(f.size);
-  setFontStrikethru(f.strikethrough);
-  setFontUnderline(f.underline);
-  changed("Font");
-}
-
-std::string SwitchingButton3::Zugriffstaste() const { return site_.accessKeys(); }
-
-void SwitchingButton3::setZugriffstaste(std::string_view keys) {
-  site_.setAccessKeys(keys);
-  changed("Zugriffstaste");
-}
-
-void SwitchingButton3::setFontBold(bool value) {
-  font_.bold = value;
-  changed("FontBold");
+  copyFont(*StoredFont);
 }
 
 void SwitchingButton3::setSteuerelementinhalt(bool value) {
   if (!site_.canPropertyChange("Steuerelementinhalt")) return;
   steuerelementinhalt_ = value;
   changed("Steuerelementinhalt");
-}
-
-void SwitchingButton3::setFontItalic(bool value) {
-  font_.italic = value;
-  changed("FontItalic");
-}
-
-void SwitchingButton3::setFontStrikethru(bool value) {
-  font_.strikethru = value;
-  changed("FontStrikethru");
-}
-
-void SwitchingButton3::setFontUnderline(bool value) {
-  font_.underline = value;
-  changed("FontUnderline");
-}
-
-void SwitchingButton3::setFontSize(float value) {
-  font_.size = value;
-  changed("FontSize");
-}
-
-void SwitchingButton3::setFontName(std::string_view value) {
-  font_.name = value;
-  changed("FontName");
 }
 
 void SwitchingButton3::setWert(bool value) {

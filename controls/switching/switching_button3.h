@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "button/caption_layout.h"
+#include "button/font_part.h"
 #include "button/interaction.h"
 #include "zolb/foundation/control.h"
 #include "zolb/foundation/enums.h"
@@ -17,7 +18,7 @@
 
 namespace zolb {
 
-class SwitchingButton3 final : public Control {
+class SwitchingButton3 final : public Control, public button::FontPart<SwitchingButton3> {
  public:
   // A new toggle in its initial state; the host sends InitProperties or ReadProperties next.
   explicit SwitchingButton3(Site& site);
@@ -59,26 +60,12 @@ class SwitchingButton3 final : public Control {
   // The surface's current font, as the last redraw applied it, not the object last assigned.
   zolb::Font Font() const;
   // Keeps the reference and copies the font's attributes through the six font setters (each of
-  // which notifies and redraws), then notifies "Font" and redraws once more.
+  // which notifies and redraws), then notifies "Font" and redraws once more. The font
+  // attributes and Zugriffstaste come from button::FontPart.
   void setFont(zolb::Font font);
-  // The host's access-key string of the control.
-  std::string Zugriffstaste() const;
-  void setZugriffstaste(std::string_view keys);
-  bool FontBold() const { return font_.bold; }
-  void setFontBold(bool value);
   // The bindable value. The host is asked first; when it refuses, nothing changes.
   bool Steuerelementinhalt() const { return steuerelementinhalt_; }
   void setSteuerelementinhalt(bool value);
-  bool FontItalic() const { return font_.italic; }
-  void setFontItalic(bool value);
-  bool FontStrikethru() const { return font_.strikethru; }
-  void setFontStrikethru(bool value);
-  bool FontUnderline() const { return font_.underline; }
-  void setFontUnderline(bool value);
-  float FontSize() const { return font_.size; }
-  void setFontSize(float value);
-  const std::string& FontName() const { return font_.name; }
-  void setFontName(std::string_view value);
   // Stores the value and copies it into Steuerelementinhalt through its setter, so a bound host
   // may still refuse that part. Clicks never change Wert.
   bool Wert() const { return wert_; }
@@ -109,6 +96,8 @@ class SwitchingButton3 final : public Control {
   void AccessKeyPress(std::int32_t charCode) override;
 
  private:
+  friend class button::FontPart<SwitchingButton3>;
+
   // A hidden holder that keeps one of the two pictures; the toggle paints it itself.
   struct PictureHolder {
     zolb::Picture picture;
@@ -152,7 +141,6 @@ class SwitchingButton3 final : public Control {
   OLE_COLOR foreColor_ = 0;
   bool enabled_ = false;
   zolb::Font StoredFont;  // kept as the host passed it, never read again
-  button::FontProperties font_;
   bool steuerelementinhalt_ = false;
   bool wert_ = false;
   button::InteractionState state_;

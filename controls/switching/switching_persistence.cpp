@@ -1,6 +1,7 @@
 // A new toggle's values, and the stored set read and written in its fixed key orders. A new
 // toggle skips a failing step and goes on; reading and writing stop at the first failing key and
 // report it, the keys before it keeping their values.
+#include "button/bag_reading.h"
 #include "switching/switching_button3.h"
 #include "zolb/foundation/access_key.h"
 #include "zolb/foundation/errors.h"
@@ -12,16 +13,9 @@ constexpr OLE_COLOR kDefaultBackColor = RGB(224, 223, 227);  // BackColorFalse a
 constexpr OLE_COLOR kDefaultBackColorTrue = RGB(242, 242, 242);
 constexpr const char* kDefaultFontName = "MS Sans Serif";
 
-template <typename E>
-E readEnum(PropertyBag& bag, const char* key, std::int32_t fallback) {
-  return static_cast<E>(bag.read(key, fallback).toLong());
-}
-bool readBool(PropertyBag& bag, const char* key, bool fallback) {
-  return bag.read(key, fallback).toBoolean();
-}
-OLE_COLOR readColour(PropertyBag& bag, const char* key, OLE_COLOR fallback) {
-  return bag.read(key, Colour{fallback}).toColour();
-}
+using button::readBool;
+using button::readColour;
+using button::readEnum;
 
 }  // namespace
 
@@ -90,16 +84,11 @@ void SwitchingButton3::WriteProperties(PropertyBag& bag) {
   bag.write("CaptionFalse", CaptionFalse(), "");
   bag.write("AbstandRahmen", value(AbstandRahmen()), 1);
   bag.write("Enabled", Enabled(), true);
-  bag.write("FontBold", FontBold(), false);
-  bag.write("FontItalic", FontItalic(), false);
-  bag.write("FontSize", FontSize(), 8.0f);
-  // Compared with the name a missing key reads back as rather than with the ambient font's
-  // name: a name equal to an ambient font other than "MS Sans Serif" is then written and
-  // survives a save and load. Under the ambient font "MS Sans Serif" both defaults agree, so
-  // such hosts get the same stored set as before.
-  bag.write("FontName", FontName(), kDefaultFontName);
-  bag.write("FontStrikethru", FontStrikethru(), false);
-  bag.write("FontUnderline", FontUnderline(), false);
+  // FontName is compared with the name a missing key reads back as rather than with the
+  // ambient font's name: a name equal to an ambient font other than "MS Sans Serif" is then
+  // written and survives a save and load. Under the ambient font "MS Sans Serif" both defaults
+  // agree, so such hosts get the same stored set as before.
+  writeFontKeys(bag, kDefaultFontName);
   bag.write("BtnStyle", value(BtnStyle()), 0);
   bag.write("AlignmentPicture", value(AlignmentPicture()), 0);
   bag.write("Steuerelementinhalt", Steuerelementinhalt(), false);
