@@ -1,6 +1,7 @@
 // The redraw pipeline: every change of a property or of the interaction state clears the surface
 // and draws the whole face anew in the look BtnStyle chooses. The XP and Vista faces come from
 // their own files; the flat Normal look is drawn here.
+#include "button/face_redraw.h"
 #include "button/marvolt_button3.h"
 #include "button/vista_face.h"
 #include "button/xp_face.h"
@@ -16,27 +17,15 @@ constexpr OLE_COLOR kBlack = RGB(0, 0, 0);
 }  // namespace
 
 void MarvoltButton3::DrawButton() {
-  Surface* surface = nullptr;
-  skipOnFailure([&] { surface = &site_.surface(); });
-  if (surface == nullptr) return;
-  Surface& s = *surface;
-
-  skipOnFailure([&] { s.setScaleMode(ScaleMode::Pixels); });
-  skipOnFailure([&] { s.cls(); });
-  skipOnFailure([&] {
-    const zolb::Picture& picture = picBild_.picture;
-    PictureWidthPx = picture ? static_cast<float>(roundHalfEven(s.scaleX(
-                                   static_cast<float>(picture->widthHimetric),
-                                   ScaleMode::Himetric, ScaleMode::Pixels)))
-                             : 0.0f;
-  });
-
-  switch (btnStyle_) {
-    case axBtnStyle::btn_XPStyle: drawXPLook(s); break;
-    case axBtnStyle::btn_VistaStyle: drawVistaLook(s); break;
-    default: drawNormalLook(s); break;
-  }
-  skipOnFailure([&] { s.refresh(); });
+  button::redrawFace(
+      site_, value(btnStyle_),
+      // The push button keeps the picture width in whole pixels.
+      [this](Surface& s) {
+        PictureWidthPx =
+            static_cast<float>(roundHalfEven(button::pictureWidthPx(s, picBild_.picture)));
+      },
+      {[this](Surface& s) { drawXPLook(s); }, [this](Surface& s) { drawVistaLook(s); },
+       [this](Surface& s) { drawNormalLook(s); }});
 }
 
 void MarvoltButton3::drawXPLook(Surface& s) {

@@ -4,6 +4,7 @@
 // True takes the pressed face, and a focused toggle merely held down by the mouse keeps its
 // unpressed face. The Normal look, with its black frame and one fill colour per value, is drawn
 // here.
+#include "button/face_redraw.h"
 #include "button/vista_face.h"
 #include "button/xp_face.h"
 #include "switching/switching_button3.h"
@@ -29,27 +30,12 @@ const zolb::Picture& SwitchingButton3::currentPicture() const {
 }
 
 void SwitchingButton3::DrawSwitchingButton() {
-  Surface* surface = nullptr;
-  skipOnFailure([&] { surface = &site_.surface(); });
-  if (surface == nullptr) return;
-  Surface& s = *surface;
-
-  skipOnFailure([&] { s.setScaleMode(ScaleMode::Pixels); });
-  skipOnFailure([&] { s.cls(); });
-  // Kept unrounded: the layout works with the fractional width.
-  skipOnFailure([&] {
-    const zolb::Picture& picture = currentPicture();
-    PictureWidthPx = picture ? s.scaleX(static_cast<float>(picture->widthHimetric),
-                                        ScaleMode::Himetric, ScaleMode::Pixels)
-                             : 0.0f;
-  });
-
-  switch (btnStyle_) {
-    case axSWBtnStyle::sw_XPStyle: drawXPLook(s); break;
-    case axSWBtnStyle::sw_VistaStyle: drawVistaLook(s); break;
-    default: drawNormalLook(s); break;
-  }
-  skipOnFailure([&] { s.refresh(); });
+  button::redrawFace(
+      site_, value(btnStyle_),
+      // Kept unrounded: the layout works with the fractional width.
+      [this](Surface& s) { PictureWidthPx = button::pictureWidthPx(s, currentPicture()); },
+      {[this](Surface& s) { drawXPLook(s); }, [this](Surface& s) { drawVistaLook(s); },
+       [this](Surface& s) { drawNormalLook(s); }});
 }
 
 void SwitchingButton3::drawXPLook(Surface& s) {
