@@ -6,23 +6,8 @@ namespace zolb::button_test {
 namespace {
 
 constexpr OLE_COLOR kBack = 0xE3DFE0;
-// The edge colours of the system palette this library imitates.
-constexpr OLE_COLOR kLight = RGB(241, 239, 226);
-constexpr OLE_COLOR kDarkShadow = RGB(113, 111, 100);
-constexpr OLE_COLOR kHighlight = RGB(255, 255, 255);
-constexpr OLE_COLOR kShadow = RGB(172, 168, 153);
-
-// A raised edge inside (l, t, r, b), right and bottom excluded.
-void paintRaisedEdge(Canvas& c, int l, int t, int r, int b) {
-  c.row(t, l, r - 2, kLight);
-  c.column(l, t, b - 2, kLight);
-  c.row(b - 1, l, r - 1, kDarkShadow);
-  c.column(r - 1, t, b - 1, kDarkShadow);
-  c.row(t + 1, l + 1, r - 3, kHighlight);
-  c.column(l + 1, t + 1, b - 3, kHighlight);
-  c.row(b - 2, l + 1, r - 2, kShadow);
-  c.column(r - 2, t + 1, b - 2, kShadow);
-}
+// The button-shadow outline of a sunken face.
+constexpr OLE_COLOR kShadow = testing::kEdgeShadow;
 
 class NormalLook : public ButtonTest {
  protected:

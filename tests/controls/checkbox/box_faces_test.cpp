@@ -25,7 +25,7 @@ TEST_P(BoxFaceTest, NormalLookPaintsTheSunkenEdgeOverAWhiteOrGreyInterior) {
   box().setSymbolStyle(static_cast<axSChkSymbolStyle>(6));
   for (const bool pressed : {false, true}) {
     if (pressed) deliver("MouseDown:1,0,3,3");
-    Canvas want(surface().widthPx(), surface().heightPx(), kForm);
+    LineCanvas want(surface().widthPx(), surface().heightPx(), kForm);
     want.fill(2, 2, S - 2, S - 2, pressed ? kGrey224 : kWhite);
     want.line(0, 0, S, 0, kGrey157);
     want.line(0, S, S, S, kWhite);
@@ -69,7 +69,7 @@ TEST_P(BoxFaceTest, XPDisabledIsAWhiteBoxWithAGreyBorder) {
   const float S = placeWithSize();
   box().setEnabled(false);
   const auto n = static_cast<std::int32_t>(S);
-  Canvas want(surface().widthPx(), surface().heightPx(), kForm);
+  LineCanvas want(surface().widthPx(), surface().heightPx(), kForm);
   want.fill(0, 0, S, S, kWhite);
   want.line(0, 0, S, 0, kGrey157);
   want.line(0, S, S + 1, S, kGrey157);
@@ -82,7 +82,7 @@ TEST_P(BoxFaceTest, XPDisabledIsAWhiteBoxWithAGreyBorder) {
 struct Rings {
   OLE_COLOR outer, middle, top, bottom, left, right;
 };
-void paintRings(Canvas& want, float S, const Rings& c) {
+void paintRings(LineCanvas& want, float S, const Rings& c) {
   want.line(0, 0, S, 0, c.outer);
   want.line(1, 1, S - 1, 1, c.middle);
   want.line(2, 2, S - 2, 2, c.top);
@@ -98,7 +98,7 @@ void paintRings(Canvas& want, float S, const Rings& c) {
 }
 
 // Only the ring pixels are compared: the interior is the gradient.
-::testing::AssertionResult RingsMatch(const Canvas& want, const platform::RasterSurface& s,
+::testing::AssertionResult RingsMatch(const LineCanvas& want, const platform::RasterSurface& s,
                                       std::int32_t n) {
   for (std::int32_t y = 0; y <= n; ++y)
     for (std::int32_t x = 0; x <= n; ++x) {
@@ -115,12 +115,12 @@ TEST_P(BoxFaceTest, VistaFramesIdleAndHovered) {
   const float S = placeWithSize();
   const auto n = static_cast<std::int32_t>(S);
   box().setBtnStyle(axSChkStyle::cb_VistaStyle);
-  Canvas idle(surface().widthPx(), surface().heightPx(), kForm);
+  LineCanvas idle(surface().widthPx(), surface().heightPx(), kForm);
   paintRings(idle, S, {0x8F8F8E, 0xFFFFFF, 0xB9B3AE, 0xDCDBDB, 0xBCB7B2, 0xD6D5D4});
   EXPECT_TRUE(RingsMatch(idle, surface(), n));
 
   deliver("MouseMove:0,0,2,2");
-  Canvas hover(surface().widthPx(), surface().heightPx(), kForm);
+  LineCanvas hover(surface().widthPx(), surface().heightPx(), kForm);
   paintRings(hover, S, {0xA38655, 0xFAF9DE, 0xF9C679, 0xFBE1B1, 0xF9C679, 0xFADBA3});
   EXPECT_TRUE(RingsMatch(hover, surface(), n));
 }
@@ -129,7 +129,7 @@ TEST_P(BoxFaceTest, VistaDisabledIsALightBoxWithAGreyBorder) {
   const float S = placeWithSize();
   box().setBtnStyle(axSChkStyle::cb_VistaStyle);
   box().setEnabled(false);
-  Canvas want(surface().widthPx(), surface().heightPx(), kForm);
+  LineCanvas want(surface().widthPx(), surface().heightPx(), kForm);
   want.fill(0, 0, S, S, 0xF5F5F5);
   want.line(0, 0, S, 0, 0xB1B1B1);
   want.line(0, S, S + 1, S, 0xB1B1B1);

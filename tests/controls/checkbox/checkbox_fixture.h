@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "checkbox/marvolt_checkbox3.h"
+#include "controls/pixel_canvas.h"
 #include "headless/host.h"
 #include "support/fixed_text.h"
 
@@ -65,19 +65,9 @@ class CheckboxTest : public ::testing::Test {
 // start pixel and not its end pixel, one pixel per column when mostly horizontal and one per
 // row when mostly vertical, ties going to the upper or left pixel; fractional coordinates are
 // floored first; a filled box includes both corners.
-class Canvas {
+class LineCanvas : public Canvas {
  public:
-  Canvas(std::int32_t w, std::int32_t h, OLE_COLOR fill)
-      : w_(w), h_(h), px_(static_cast<std::size_t>(w) * h, fill) {}
-
-  void set(std::int32_t x, std::int32_t y, OLE_COLOR c) {
-    if (x >= 0 && y >= 0 && x < w_ && y < h_) px_[static_cast<std::size_t>(y) * w_ + x] = c;
-  }
-  OLE_COLOR at(std::int32_t x, std::int32_t y) const {
-    return px_[static_cast<std::size_t>(y) * w_ + x];
-  }
-  std::int32_t width() const { return w_; }
-  std::int32_t height() const { return h_; }
+  LineCanvas(std::int32_t w, std::int32_t h, OLE_COLOR fill) : Canvas(w, h, fill) {}
 
   void fill(float x1, float y1, float x2, float y2, OLE_COLOR c) {
     for (auto y = fl(y1); y <= fl(y2); ++y)
@@ -103,30 +93,7 @@ class Canvas {
     const double exact = start + static_cast<double>(d) * t / n;
     return static_cast<std::int32_t>(std::ceil(exact - 0.5));
   }
-
-  std::int32_t w_, h_;
-  std::vector<OLE_COLOR> px_;
 };
-
-// Compares the pixels of the columns x0..x1 and rows y0..y1 and reports the first differences.
-inline ::testing::AssertionResult SameRegion(const Canvas& expected,
-                                             const platform::RasterSurface& actual,
-                                             std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                                             std::int32_t y1) {
-  std::string diffs;
-  int count = 0;
-  for (std::int32_t y = y0; y <= y1; ++y)
-    for (std::int32_t x = x0; x <= x1; ++x)
-      if (actual.pixel(x, y) != expected.at(x, y) && count++ < 8) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, " (%d,%d) expected %06X got %06X", x, y,
-                      static_cast<unsigned>(expected.at(x, y)),
-                      static_cast<unsigned>(actual.pixel(x, y)));
-        diffs += buf;
-      }
-  if (count == 0) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << count << " pixels differ:" << diffs;
-}
 
 using PixelSet = std::set<std::pair<std::int32_t, std::int32_t>>;
 

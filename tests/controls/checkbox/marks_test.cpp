@@ -53,7 +53,7 @@ std::vector<L> plus(float S) {
   return lines;
 }
 
-void paintExclamation(Canvas& c, float S) {
+void paintExclamation(LineCanvas& c, float S) {
   const float h = S / 2;
   const float end = S <= 16 ? S - 5 : S == 20 ? S - 6 : S - 7;
   for (const float x : {h, h - 1, h + 1}) c.line(x, 3, x, end, kMarkColour);
@@ -81,14 +81,14 @@ class MarkTest : public CheckboxTest, public ::testing::WithParamInterface<MarkC
     box().setSymbolColor(kMarkColour);
     box().setSteuerelementinhalt(true);
   }
-  PixelSet expected(const std::function<void(Canvas&)>& paint) {
-    Canvas c(surface().widthPx(), surface().heightPx(), 0);
+  PixelSet expected(const std::function<void(LineCanvas&)>& paint) {
+    LineCanvas c(surface().widthPx(), surface().heightPx(), 0);
     paint(c);
     return pixelsOf(c, kMarkColour);
   }
   PixelSet drawn() { return pixelsOf(surface(), kMarkColour, static_cast<std::int32_t>(S_)); }
-  std::function<void(Canvas&)> lines(std::vector<L> ls) {
-    return [ls](Canvas& c) {
+  std::function<void(LineCanvas&)> lines(std::vector<L> ls) {
+    return [ls](LineCanvas& c) {
       for (const L& l : ls) c.line(l.x1, l.y1, l.x2, l.y2, kMarkColour);
     };
   }
@@ -97,12 +97,12 @@ class MarkTest : public CheckboxTest, public ::testing::WithParamInterface<MarkC
 
 TEST_P(MarkTest, EachMarkDrawsExactlyItsTableRows) {
   const bool vista = GetParam().look == Look::Vista;
-  const std::vector<std::pair<axSChkSymbolStyle, std::function<void(Canvas&)>>> marks{
+  const std::vector<std::pair<axSChkSymbolStyle, std::function<void(LineCanvas&)>>> marks{
       {axSChkSymbolStyle::cb_Haken, lines(vista ? tickVista(S_) : tickXP(S_))},
       {axSChkSymbolStyle::cb_Kreuz, lines(cross(S_))},
       {axSChkSymbolStyle::cb_Plus, lines(plus(S_))},
       {axSChkSymbolStyle::cb_Minus, lines(minus(S_))},
-      {axSChkSymbolStyle::cb_Ausrufezeichen, [&](Canvas& c) { paintExclamation(c, S_); }},
+      {axSChkSymbolStyle::cb_Ausrufezeichen, [&](LineCanvas& c) { paintExclamation(c, S_); }},
   };
   for (const auto& [style, paint] : marks) {
     box().setSymbolStyle(style);

@@ -209,29 +209,14 @@ TEST_F(ToggleTest, DisabledVistaCornersTakeTheSurfaceColourNotBackColorForm) {
 // the frame the system's raised edge or, sunken, a button-shadow outline.
 constexpr OLE_COLOR kFalseFill = RGB(200, 220, 240);
 constexpr OLE_COLOR kTrueFill = RGB(240, 200, 160);
-// The edge colours of the system palette.
-constexpr OLE_COLOR kLight = RGB(241, 239, 226);
-constexpr OLE_COLOR kDarkShadow = RGB(113, 111, 100);
-constexpr OLE_COLOR kHighlight = RGB(255, 255, 255);
-constexpr OLE_COLOR kShadow = RGB(172, 168, 153);
+// The button-shadow outline of a sunken face.
+constexpr OLE_COLOR kShadow = testing::kEdgeShadow;
 
 void paintBlackFrame(Canvas& c) {
   c.row(0, 0, c.width() - 1, 0);
   c.row(c.height() - 1, 0, c.width() - 1, 0);
   c.column(0, 0, c.height() - 1, 0);
   c.column(c.width() - 1, 0, c.height() - 1, 0);
-}
-
-// A raised edge inside (l, t, r, b), right and bottom excluded.
-void paintRaisedEdge(Canvas& c, int l, int t, int r, int b) {
-  c.row(t, l, r - 2, kLight);
-  c.column(l, t, b - 2, kLight);
-  c.row(b - 1, l, r - 1, kDarkShadow);
-  c.column(r - 1, t, b - 1, kDarkShadow);
-  c.row(t + 1, l + 1, r - 3, kHighlight);
-  c.column(l + 1, t + 1, b - 3, kHighlight);
-  c.row(b - 2, l + 1, r - 2, kShadow);
-  c.column(r - 2, t + 1, b - 2, kShadow);
 }
 
 Canvas normalFace(OLE_COLOR fill, bool sunken) {

@@ -1,10 +1,11 @@
-// A toggle button in the headless host with the fixed-metric text engine. The expected-image
-// canvas, the image comparison and the gradient rows are the push button tests' own, since the
-// toggle draws the same faces.
+// A toggle button in the headless host with the fixed-metric text engine. The gradient rows are
+// the push button tests' own, since the toggle draws the same faces; the expected-image canvas
+// is the controls' shared one.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,9 +19,9 @@
 
 namespace zolb::toggle_test {
 
-using button_test::Canvas;
 using button_test::gradientRow;
-using button_test::SameImage;
+using testing::Canvas;
+using testing::SameImage;
 using Trace = std::vector<std::string>;
 
 constexpr OLE_COLOR kWhite = 0xFFFFFF;
