@@ -2,11 +2,15 @@
 // surface reports.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "text_runs.h"
 #include "text_utf8.h"
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/system_colors.h"
@@ -129,13 +133,41 @@ class Painter {
     }
   }
 
-  // A one-pixel horizontal line from x0 to x1 (excluded) on row y.
-  void rule(std::int64_t x0, std::int64_t x1, std::int64_t y) {
+  bool contains(std::int64_t left, std::int64_t top, std::int64_t right,
+                std::int64_t bottom) const {
+    return left >= clip_.left && top >= clip_.top && right <= clip_.right &&
+           bottom <= clip_.bottom;
+  }
+
+  // Spans placed at (x, y) that all lie inside the clip (the caller has made sure): each is
+  // found by its offset in the image and written without any test but its coverage.
+  void unclippedSpans(std::span<const RunSpan> spans, std::int64_t x, std::int64_t y) {
+    std::uint32_t* const px = image_.px.data();
+    const std::int64_t stride = image_.width;
+    const std::int64_t origin = y * stride + x;
+    for (const RunSpan& s : spans) {
+      std::uint32_t* p = px + (origin + s.y * stride + s.x0);
+      std::uint32_t* const end = p + (s.x1 - s.x0);
+      if (s.alpha == 255) {
+        while (p < end) *p++ = pixel_;
+      } else {
+        for (; p < end; ++p) *p = blend(*p, s.alpha);
+      }
+    }
+  }
+
+  // The pixels from x0 to x1 (excluded) on row y at coverage a: a rule, or a run of a glyph's
+  // row laid out before.
+  void span(std::int64_t x0, std::int64_t x1, std::int64_t y, std::uint32_t a) {
     if (y < clip_.top || y >= clip_.bottom) return;
     x0 = std::max(x0, clip_.left);
     x1 = std::min(x1, clip_.right);
     std::uint32_t* row = image_.row(static_cast<std::int32_t>(y));
-    for (std::int64_t x = x0; x < x1; ++x) row[x] = pixel_;
+    if (a == 255) {
+      for (std::int64_t x = x0; x < x1; ++x) row[x] = pixel_;
+    } else {
+      for (std::int64_t x = x0; x < x1; ++x) row[x] = blend(row[x], a);
+    }
   }
 
  private:
@@ -185,15 +217,180 @@ std::int64_t blockY(const Rect& rect, std::int64_t h, std::uint32_t format) {
   return rect.top;
 }
 
-}  // namespace
+// Lays out one line from pen 0 and hands out, in painting order, each glyph as
+// out.glyph(bitmap, pen) and each prefix underline and font rule as out.span(x0, x1, row, 255),
+// relative to the line's start and cell top. Glyphs may overhang their cell and their advance
+// a little (accents, italics), so a margin of one cell height decides which characters are
+// worth looking at: those wholly before `from` are passed over, and the walk ends past `to`.
+// The font's own rules then end at the pen where the walk ended, which lies beyond `to` just
+// as the line's end would.
+template <typename Out>
+void layOutLine(const RealFont& font, Advances& advance, std::u32string_view line, bool noPrefix,
+                std::int64_t from, std::int64_t to, Out& out) {
+  const FontMetrics& m = font.metrics();
+  // The font's own underline lies on the prefix underline's row; its strikethrough a third of
+  // the em height above the baseline, through the middle of the lower-case letters.
+  const std::int64_t underlineRow = m.ascent + 1;
+  const std::int64_t strikeRow = m.ascent - 1 - (m.ascent - m.internalLeading) / 3;
+  const std::int64_t margin = m.height;
+  std::int64_t pen = 0;
+  forEachShown(line, noPrefix, [&](char32_t c, bool prefixed) {
+    if (pen - margin >= to) return false;
+    const std::int32_t adv = advance(c);
+    if (pen + adv + margin > from) out.glyph(font.glyph(c), pen);
+    if (prefixed) out.span(pen, pen + adv - 1, underlineRow, 255);
+    pen += adv;
+    return true;
+  });
+  if (font.underline()) out.span(0, pen, underlineRow, 255);
+  if (font.strikethrough()) out.span(0, pen, strikeRow, 255);
+}
 
-std::int32_t textWidth(const RealFont& font, std::string_view utf8) {
+// Paints what layOutLine hands out at a line's place in the image.
+class PlacedPainter {
+ public:
+  PlacedPainter(Painter& painter, std::int64_t x, std::int64_t y)
+      : painter_(painter), x_(x), y_(y) {}
+  void glyph(const GlyphBitmap& g, std::int64_t pen) { painter_.glyph(g, x_ + pen, y_); }
+  void span(std::int64_t x0, std::int64_t x1, std::int64_t row, std::uint32_t a) {
+    painter_.span(x_ + x0, x_ + x1, y_ + row, a);
+  }
+
+ private:
+  Painter& painter_;
+  std::int64_t x_, y_;
+};
+
+// Turns what layOutLine hands out into the spans of a run: each glyph row becomes its runs of
+// opaque pixels and its partly covered pixels one by one, in the order they were handed out.
+// A run with more spans than a font keeps, or coordinates beyond 32 bits, does not fit.
+class RunRecorder {
+ public:
+  explicit RunRecorder(TextRun& run) : run_(run) {}
+  bool fits() const { return fits_; }
+
+  void glyph(const GlyphBitmap& g, std::int64_t pen) {
+    const std::int64_t left = pen + g.left;
+    for (std::int32_t r = 0; r < g.height && fits_; ++r) {
+      const std::uint8_t* cov = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
+      std::int32_t c = 0;
+      while (c < g.width) {
+        const std::uint8_t a = cov[c];
+        std::int32_t end = c + 1;
+        if (a == 255)
+          while (end < g.width && cov[end] == 255) ++end;
+        if (a != 0) span(left + c, left + end, std::int64_t{g.top} + r, a);
+        c = end;
+      }
+    }
+  }
+
+  void span(std::int64_t x0, std::int64_t x1, std::int64_t row, std::uint32_t a) {
+    constexpr std::int64_t kLimit = std::int64_t{1} << 30;
+    if (!fits_) return;
+    if (run_.spans.size() >= RunCache::kMaxSpans || std::abs(x0) > kLimit ||
+        std::abs(x1) > kLimit || std::abs(row) > kLimit) {
+      fits_ = false;
+      return;
+    }
+    run_.spans.push_back({static_cast<std::int32_t>(x0), static_cast<std::int32_t>(x1),
+                          static_cast<std::int32_t>(row), a});
+  }
+
+ private:
+  TextRun& run_;
+  bool fits_ = true;
+};
+
+// Lays out every line of a text whole, or gives nothing when the run does not fit.
+std::optional<TextRun> layOut(const RealFont& font, std::string_view utf8, std::uint32_t format) {
+  constexpr std::int64_t kEverywhere = std::int64_t{1} << 62;
+  Advances advance(font);
+  TextRun run;
+  RunRecorder recorder(run);
+  const std::u32string text = decodeUtf8(utf8);
+  for (std::u32string_view line : splitLines(text, (format & DT_SINGLELINE) != 0)) {
+    RunLine laid;
+    laid.first = static_cast<std::uint32_t>(run.spans.size());
+    layOutLine(font, advance, line, (format & DT_NOPREFIX) != 0, -kEverywhere, kEverywhere,
+               recorder);
+    if (!recorder.fits()) return std::nullopt;
+    laid.end = static_cast<std::uint32_t>(run.spans.size());
+    for (std::uint32_t i = laid.first; i < laid.end; ++i) {
+      const RunSpan& s = run.spans[i];
+      if (s.x0 >= s.x1) continue;  // an empty rule paints nothing wherever it lies
+      const bool first = laid.left >= laid.right;
+      laid.left = first ? s.x0 : std::min(laid.left, s.x0);
+      laid.right = first ? s.x1 : std::max(laid.right, s.x1);
+      laid.top = first ? s.y : std::min(laid.top, s.y);
+      laid.bottom = first ? s.y + 1 : std::max(laid.bottom, s.y + 1);
+    }
+    laid.width = shownWidth(advance, line, (format & DT_NOPREFIX) != 0);
+    run.lines.push_back(laid);
+  }
+  return run;
+}
+
+// Places a laid-out run as the text call places its lines and paints its spans: a line that
+// lies wholly inside the clip, as a caption usually does, without clipping each span.
+void paintRun(Painter& painter, const TextRun& run, std::int64_t cell, const Rect& rect,
+              std::uint32_t format) {
+  std::int64_t y = blockY(rect, cell, format);
+  for (const RunLine& line : run.lines) {
+    const std::int64_t x = lineX(rect, line.width, format);
+    const std::span<const RunSpan> spans(run.spans.data() + line.first, line.end - line.first);
+    if (painter.contains(x + line.left, y + line.top, x + line.right, y + line.bottom)) {
+      painter.unclippedSpans(spans, x, y);
+    } else {
+      for (const RunSpan& s : spans) painter.span(x + s.x0, x + s.x1, y + s.y, s.alpha);
+    }
+    y += cell;
+  }
+}
+
+// The text call for any text, laying out only what is visible: whatever lies beyond the margin
+// of one cell height around the clip is not visited at all, so the cost of a long caption is
+// that of its visible part (and, for a centred or right-aligned line, of measuring it).
+void paintVisible(Painter& painter, const RealFont& font, std::string_view utf8, const Rect& rect,
+                  std::uint32_t format, const Clip& clip) {
+  const std::int64_t cell = font.metrics().height;
+  const std::int64_t margin = cell;
+  const bool noPrefix = (format & DT_NOPREFIX) != 0;
+  Advances advance(font);
+  const std::u32string text = decodeUtf8(utf8);
+  std::int64_t y = blockY(rect, cell, format);
+  for (std::u32string_view line : splitLines(text, (format & DT_SINGLELINE) != 0)) {
+    if (y - margin >= clip.bottom) break;  // this line and every later one lie below the clip
+    if (y + cell + margin > clip.top) {
+      const bool measured = (format & (DT_CENTER | DT_RIGHT)) != 0;
+      const std::int64_t x =
+          measured ? lineX(rect, shownWidth(advance, line, noPrefix), format) : rect.left;
+      PlacedPainter placed(painter, x, y);
+      layOutLine(font, advance, line, noPrefix, clip.left - x, clip.right - x, placed);
+    }
+    y += cell;
+  }
+}
+
+std::int32_t widestLine(const RealFont& font, std::string_view utf8) {
   Advances advance(font);
   std::int64_t widest = 0;
   const std::u32string text = decodeUtf8(utf8);
   for (std::u32string_view line : splitLines(text, false))
     widest = std::max(widest, lineWidth(advance, line));
   return static_cast<std::int32_t>(std::min<std::int64_t>(widest, INT32_MAX));
+}
+
+}  // namespace
+
+std::int32_t textWidth(const RealFont& font, std::string_view utf8) {
+  if (utf8.size() > RunCache::kMaxText) return widestLine(font, utf8);
+  RunCache& cache = font.runs();
+  std::lock_guard<std::mutex> lock(cache.mutex());
+  if (const auto width = cache.findWidth(utf8)) return *width;
+  const std::int32_t width = widestLine(font, utf8);
+  cache.addWidth(utf8, width);
+  return width;
 }
 
 std::int32_t textHeight(const RealFont& font, std::string_view utf8) {
@@ -214,46 +411,23 @@ void drawText(Image& image, const RealFont& font, std::string_view utf8, const R
   const Clip clip = clipFor(image, rect, format);
   if (clip.empty()) return;
   Painter painter(image, clip, toPixel(resolveColor(colour)));
-  const FontMetrics& m = font.metrics();
-  Advances advance(font);
-  // The font's own underline lies on the prefix underline's row; its strikethrough a third of
-  // the em height above the baseline, through the middle of the lower-case letters.
-  const std::int64_t underlineRow = m.ascent + 1;
-  const std::int64_t strikeRow = m.ascent - 1 - (m.ascent - m.internalLeading) / 3;
-  const bool noPrefix = (format & DT_NOPREFIX) != 0;
-  // Glyphs may overhang their cell and their advance a little (accents, italics), so a margin
-  // of one cell height decides which lines and characters are worth looking at. Whatever lies
-  // beyond it is not visited at all: the cost of a long caption is that of its visible part
-  // (and, for a centred or right-aligned line, of measuring it).
-  const std::int64_t margin = m.height;
-
-  const std::u32string text = decodeUtf8(utf8);
-  const auto lines = splitLines(text, (format & DT_SINGLELINE) != 0);
-  std::int64_t y = blockY(rect, m.height, format);
-  for (std::u32string_view line : lines) {
-    if (y - margin >= clip.bottom) break;  // this line and every later one lie below the clip
-    if (y + m.height + margin <= clip.top) {
-      y += m.height;
-      continue;
+  // A short text is laid out whole once per font and layout flags, and then only placed and
+  // painted; a long one is laid out where it is visible on every call.
+  if (utf8.size() <= RunCache::kMaxText) {
+    const std::uint32_t layoutFlags = format & (DT_SINGLELINE | DT_NOPREFIX);
+    RunCache& cache = font.runs();
+    std::lock_guard<std::mutex> lock(cache.mutex());
+    const TextRun* run = cache.findRun(utf8, layoutFlags);
+    if (run == nullptr) {
+      if (std::optional<TextRun> laid = layOut(font, utf8, layoutFlags))
+        run = cache.addRun(utf8, layoutFlags, std::move(*laid));
     }
-    const bool measured = (format & (DT_CENTER | DT_RIGHT)) != 0;
-    const std::int64_t x =
-        measured ? lineX(rect, shownWidth(advance, line, noPrefix), format) : rect.left;
-    std::int64_t pen = x;
-    forEachShown(line, noPrefix, [&](char32_t c, bool prefixed) {
-      // Past the clip's right edge nothing more is drawn; the font's own rules below end at
-      // the clip there just as they would at the line's end.
-      if (pen - margin >= clip.right) return false;
-      const std::int32_t adv = advance(c);
-      if (pen + adv + margin > clip.left) painter.glyph(font.glyph(c), pen, y);
-      if (prefixed) painter.rule(pen, pen + adv - 1, y + underlineRow);
-      pen += adv;
-      return true;
-    });
-    if (font.underline()) painter.rule(x, pen, y + underlineRow);
-    if (font.strikethrough()) painter.rule(x, pen, y + strikeRow);
-    y += m.height;
+    if (run != nullptr) {
+      paintRun(painter, *run, font.metrics().height, rect, format);
+      return;
+    }
   }
+  paintVisible(painter, font, utf8, rect, format, clip);
 }
 
 }  // namespace zolb::platform

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "zolb/foundation/types.h"
 #include "zolb/platform/image.h"
@@ -29,17 +30,27 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;
 };
 
+class RunCache;
+
 // A font realised at a pixel size, with the underline and strikethrough attributes it was
-// asked for. Glyph look-ups are cached by the implementation, so drawing the same caption
-// again costs little.
+// asked for. Glyph look-ups are cached by the implementation. A font's answers never change:
+// the text calls rely on that to keep the layout and width of short texts with the font, so
+// measuring and drawing the same caption again costs only its placement and its pixels.
 class RealFont {
  public:
-  virtual ~RealFont() = default;
+  RealFont();
+  virtual ~RealFont();
   virtual const FontMetrics& metrics() const = 0;
   virtual std::int32_t advance(char32_t ch) const = 0;
   virtual const GlyphBitmap& glyph(char32_t ch) const = 0;
   virtual bool underline() const = 0;
   virtual bool strikethrough() const = 0;
+
+  // What the text calls keep with this font (they alone use it).
+  RunCache& runs() const { return *runs_; }
+
+ private:
+  std::unique_ptr<RunCache> runs_;
 };
 
 class TextEngine {
