@@ -2,18 +2,18 @@
 // then raises its event (RClick alone is raised before its hover check and redraw). GotFocus,
 // LostFocus, AccessKeyPress, KeyUp, MouseDown, MouseUp, Click and DblClick stop at a failing step
 // and report it to the host; KeyDown, MouseMove and Resize skip it and go on.
-#include <array>
+#include <string>
 
+#include "button/input_handlers.h"
 #include "button/marvolt_button3.h"
 #include "zolb/foundation/access_key.h"
 #include "zolb/foundation/errors.h"
-#include "zolb/foundation/hover.h"
 
 namespace zolb {
 namespace {
 
-constexpr std::int32_t kKeyEnter = 13;
-constexpr std::int32_t kKeySpace = 32;
+using button::kKeyEnter;
+using button::kKeySpace;
 constexpr std::int32_t kKeyAlt = 18;
 
 // The character code of an access key (one UTF-8 character), compared with a key code as it
@@ -28,115 +28,49 @@ std::int32_t characterCode(std::string_view key) {
   return code;
 }
 
-// Rounds a mouse position to a Long as the host does; a position beyond the 32-bit range is
-// the host's overflow error.
-std::int32_t toLong(float v) {
-  std::int32_t out = 0;
-  if (!tryRoundHalfEven(v, out)) throw ConversionError("overflow");
-  return out;
-}
-
 }  // namespace
 
-void MarvoltButton3::GotFocus() {
-  if (!enabled_) return;
-  state_.HasFocus = true;
-  DrawButton();
+button::InputTarget MarvoltButton3::input() {
+  return {site_, state_, enabled_, [this] { DrawButton(); }, {}, false};
 }
 
-void MarvoltButton3::LostFocus() {
-  if (!enabled_) return;
-  state_.HasFocus = false;
-  DrawButton();
-}
+void MarvoltButton3::GotFocus() { button::changeFocus(input(), true); }
 
-void MarvoltButton3::AccessKeyPress(std::int32_t /*charCode*/) {
-  if (!enabled_) return;
-  state_.KeyClickPending = true;
-  state_.Pressed = true;
-  state_.HasFocus = true;
-  DrawButton();
-  site_.raiseEvent("Click");
-}
+void MarvoltButton3::LostFocus() { button::changeFocus(input(), false); }
 
+void MarvoltButton3::AccessKeyPress(std::int32_t /*charCode*/) { button::pressAccessKey(input()); }
+
+// The access-key letter clicks like Enter and Space, and a failing Click is skipped.
 void MarvoltButton3::KeyDown(std::int32_t keyCode, std::int32_t /*shift*/) {
   if (keyCode == kKeyAlt) return;
   const std::string key = GetAccessKey(caption_, AccessKeyCase::AsWritten);
   const bool accessKey = !key.empty() && keyCode == characterCode(key);
   if (!accessKey && keyCode != kKeyEnter && keyCode != kKeySpace) return;
-  state_.KeyClickPending = true;
-  state_.Pressed = true;
-  DrawButton();
+  button::showKeyClick(input());
   skipOnFailure([&] { site_.raiseEvent("Click"); });
 }
 
 void MarvoltButton3::KeyUp(std::int32_t /*keyCode*/, std::int32_t /*shift*/) {
-  state_.Pressed = false;
-  DrawButton();
+  button::releaseKey(input());
 }
 
 void MarvoltButton3::MouseDown(std::int32_t button, std::int32_t /*shift*/, float x, float y) {
-  state_.LastMouseButton = button;
-  state_.LastMouseX = toLong(x);
-  state_.LastMouseY = toLong(y);
-  if (!enabled_) return;
-  if (button == kLeftButton) {
-    state_.Pressed = true;
-    state_.MoveRedrawPending = true;
-  }
-  DrawButton();
+  button::pressMouse(input(), button, x, y);
 }
 
 void MarvoltButton3::MouseMove(std::int32_t /*button*/, std::int32_t /*shift*/, float x,
                                float y) {
-  if (!enabled_) return;
-  trackHover(x, y);
-  if (state_.MoveRedrawPending) {
-    DrawButton();
-    state_.MoveRedrawPending = false;
-  }
-  if (state_.LastHovering != state_.Hovering) {
-    DrawButton();
-    skipOnFailure([&] { site_.raiseEvent(state_.Hovering ? "MouseEnter" : "MouseLeave"); });
-  }
-  state_.LastHovering = state_.Hovering;
+  button::moveMouse(input(), x, y);
 }
 
 void MarvoltButton3::MouseUp(std::int32_t /*button*/, std::int32_t /*shift*/, float /*x*/,
                              float /*y*/) {
-  if (!enabled_) return;
-  state_.Pressed = false;
-  state_.Hovering = false;
-  DrawButton();
+  button::releaseMouse(input());
 }
 
-void MarvoltButton3::Click() {
-  if (!enabled_) return;
-  if (state_.LastMouseButton == kLeftButton) site_.raiseEvent("Click");
-  else raiseRClick();
-}
+void MarvoltButton3::Click() { button::click(input()); }
 
-void MarvoltButton3::DblClick() {
-  if (!enabled_) return;
-  if (state_.LastMouseButton == kLeftButton) site_.raiseEvent("DblClick");
-  else raiseRClick();
-}
-
-void MarvoltButton3::raiseRClick() {
-  // The three values go to the host by reference and come back as its handler left them.
-  std::array<std::int32_t, 3> args{state_.LastMouseButton, state_.LastMouseX,
-                                   state_.LastMouseY};
-  site_.raiseEvent("RClick", args);
-  state_.LastMouseButton = args[0];
-  state_.LastMouseX = args[1];
-  state_.LastMouseY = args[2];
-  trackHover(static_cast<float>(state_.LastMouseX), static_cast<float>(state_.LastMouseY));
-  DrawButton();
-}
-
-void MarvoltButton3::trackHover(float x, float y) {
-  TrackHover(site_, x, y, state_.Pressed, state_.Hovering);
-}
+void MarvoltButton3::DblClick() { button::doubleClick(input()); }
 
 void MarvoltButton3::Resize() {
   skipOnFailure([&] { site_.surface().setScaleMode(ScaleMode::Pixels); });

@@ -9,6 +9,7 @@
 
 #include "button/caption_layout.h"
 #include "button/font_part.h"
+#include "button/input_handlers.h"
 #include "button/interaction.h"
 #include "zolb/foundation/control.h"
 #include "zolb/foundation/enums.h"
@@ -98,10 +99,8 @@ class MarvoltButton3 final : public Control, public button::FontPart<MarvoltButt
   void DrawCaptionAndPicture(Surface& surface, float pictureWidthPx, bool enabled);
   // Clears a pending keyboard click and redraws in the released state.
   void releaseKeyClick();
-  // Raises RClick with the last mouse-down, then tracks the hover from the position the host's
-  // handler left, then redraws.
-  void raiseRClick();
-  void trackHover(float x, float y);
+  // The button as the shared input handlers see it.
+  button::InputTarget input();
 
   Site& site_;
   PictureHolder picBild_;

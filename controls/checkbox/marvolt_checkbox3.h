@@ -9,25 +9,14 @@
 #include <string_view>
 
 #include "button/font_part.h"
+#include "button/input_handlers.h"
+#include "button/interaction.h"
 #include "zolb/foundation/control.h"
 #include "zolb/foundation/enums.h"
 #include "zolb/foundation/site.h"
 #include "zolb/foundation/types.h"
 
 namespace zolb {
-
-// The interaction state one check box keeps between host events; all False or 0 at creation.
-struct CheckboxInteraction {
-  bool Pressed = false;            // held down by the left button or shown pressed by a key
-  bool HasFocus = false;           // focused, and enabled when the focus came
-  bool Hovering = false;           // the pointer is within the control's bounds
-  bool LastHovering = false;       // Hovering after the previous mouse move
-  bool KeyClickPending = false;    // a key click whose pressed look is released after one draw
-  bool MoveRedrawPending = false;  // redraw once on the first move after a left press
-  std::int32_t LastMouseButton = 0;
-  std::int32_t LastMouseX = 0;
-  std::int32_t LastMouseY = 0;
-};
 
 class MarvoltCheckbox3 final : public Control, public button::FontPart<MarvoltCheckbox3> {
  public:
@@ -77,7 +66,7 @@ class MarvoltCheckbox3 final : public Control, public button::FontPart<MarvoltCh
 
   // The box edge length S that every drawing routine works with.
   std::int32_t BoxSize() const;
-  const CheckboxInteraction& interaction() const { return state_; }
+  const button::InteractionState& interaction() const { return state_; }
   // The rectangle last handed to the text call or, when a focus frame was drawn, to the
   // focus-rectangle call.
   const Rect& TextRect() const { return textRect_; }
@@ -116,7 +105,8 @@ class MarvoltCheckbox3 final : public Control, public button::FontPart<MarvoltCh
 
   // Input helpers.
   void flipCheckState();
-  void otherButtonClick();
+  // The check box as the shared input handlers see it: a left click flips the check state.
+  button::InputTarget input();
 
   // Redraw pipeline and the faces it chooses from.
   void DrawCheckbox();
@@ -161,7 +151,7 @@ class MarvoltCheckbox3 final : public Control, public button::FontPart<MarvoltCh
   bool wert_ = false;
   float userGroesse_ = 0;
 
-  CheckboxInteraction state_;
+  button::InteractionState state_;
   Rect textRect_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "button/caption_layout.h"
 #include "button/font_part.h"
+#include "button/input_handlers.h"
 #include "button/interaction.h"
 #include "zolb/foundation/control.h"
 #include "zolb/foundation/enums.h"
@@ -121,10 +122,8 @@ class SwitchingButton3 final : public Control, public button::FontPart<Switching
   // Assigns the opposite value through its setter, then signals the change once more, whether
   // the host allowed it or not.
   void flip();
-  // Raises RClick with the last mouse-down, tracks the hover from the position the host's
-  // handler left, then redraws.
-  void raiseRClick();
-  void trackHover(float x, float y);
+  // The toggle as the shared input handlers see it: a left click flips the value.
+  button::InputTarget input();
 
   Site& site_;
   PictureHolder picBild_;   // PictureFalse

@@ -3,135 +3,60 @@
 // click, Enter and Space flip the bound value; the access key only shows a key click. The
 // mouse-move and resize handlers skip a failing step; every other handler stops there and
 // reports it to the host.
-#include <array>
-
+#include "button/input_handlers.h"
 #include "switching/switching_button3.h"
 #include "zolb/foundation/errors.h"
-#include "zolb/foundation/hover.h"
 
 namespace zolb {
-namespace {
 
-constexpr std::int32_t kKeyEnter = 13;
-constexpr std::int32_t kKeySpace = 32;
-
-// Rounds a mouse position to a Long as the host does; a position beyond the 32-bit range is
-// the host's overflow error.
-std::int32_t toLong(float v) {
-  std::int32_t out = 0;
-  if (!tryRoundHalfEven(v, out)) throw ConversionError("overflow");
-  return out;
-}
-
-}  // namespace
+using button::kKeyEnter;
+using button::kKeySpace;
 
 void SwitchingButton3::flip() {
   setSteuerelementinhalt(!steuerelementinhalt_);
   site_.propertyChanged("Steuerelementinhalt");
 }
 
+button::InputTarget SwitchingButton3::input() {
+  return {site_, state_, enabled_, [this] { DrawSwitchingButton(); }, [this] { flip(); }, false};
+}
+
 void SwitchingButton3::AccessKeyPress(std::int32_t /*charCode*/) {
-  if (!enabled_) return;
-  state_.KeyClickPending = true;
-  state_.Pressed = true;
-  state_.HasFocus = true;
-  DrawSwitchingButton();
-  site_.raiseEvent("Click");
+  button::pressAccessKey(input());
 }
 
-void SwitchingButton3::Click() {
-  if (!enabled_) return;
-  if (state_.LastMouseButton == kLeftButton) {
-    flip();
-    site_.raiseEvent("Click");
-  } else {
-    raiseRClick();
-  }
-}
+void SwitchingButton3::Click() { button::click(input()); }
 
-// A left double click only reports itself: its first click has flipped the value already.
-void SwitchingButton3::DblClick() {
-  if (!enabled_) return;
-  if (state_.LastMouseButton == kLeftButton) site_.raiseEvent("DblClick");
-  else raiseRClick();
-}
+void SwitchingButton3::DblClick() { button::doubleClick(input()); }
 
-void SwitchingButton3::GotFocus() {
-  if (!enabled_) return;
-  state_.HasFocus = true;
-  DrawSwitchingButton();
-}
+void SwitchingButton3::GotFocus() { button::changeFocus(input(), true); }
 
-void SwitchingButton3::LostFocus() {
-  if (!enabled_) return;
-  state_.HasFocus = false;
-  DrawSwitchingButton();
-}
+void SwitchingButton3::LostFocus() { button::changeFocus(input(), false); }
 
 // Enter and Space click whether the toggle is enabled or not; it knows no access-key letter.
 void SwitchingButton3::KeyDown(std::int32_t keyCode, std::int32_t /*shift*/) {
   if (keyCode != kKeySpace && keyCode != kKeyEnter) return;
-  state_.KeyClickPending = true;
-  state_.Pressed = true;
-  DrawSwitchingButton();
+  button::showKeyClick(input());
   flip();
   site_.raiseEvent("Click");
 }
 
 void SwitchingButton3::KeyUp(std::int32_t /*keyCode*/, std::int32_t /*shift*/) {
-  state_.Pressed = false;
-  DrawSwitchingButton();
+  button::releaseKey(input());
 }
 
 void SwitchingButton3::MouseDown(std::int32_t button, std::int32_t /*shift*/, float x, float y) {
-  state_.LastMouseButton = button;
-  state_.LastMouseX = toLong(x);
-  state_.LastMouseY = toLong(y);
-  if (!enabled_) return;
-  if (button == kLeftButton) {
-    state_.Pressed = true;
-    state_.MoveRedrawPending = true;
-  }
-  DrawSwitchingButton();
+  button::pressMouse(input(), button, x, y);
 }
 
 void SwitchingButton3::MouseMove(std::int32_t /*button*/, std::int32_t /*shift*/, float x,
                                  float y) {
-  if (!enabled_) return;
-  trackHover(x, y);
-  if (state_.MoveRedrawPending) {
-    DrawSwitchingButton();
-    state_.MoveRedrawPending = false;
-  }
-  if (state_.LastHovering != state_.Hovering) {
-    DrawSwitchingButton();
-    skipOnFailure([&] { site_.raiseEvent(state_.Hovering ? "MouseEnter" : "MouseLeave"); });
-  }
-  state_.LastHovering = state_.Hovering;
+  button::moveMouse(input(), x, y);
 }
 
 void SwitchingButton3::MouseUp(std::int32_t /*button*/, std::int32_t /*shift*/, float /*x*/,
                                float /*y*/) {
-  if (!enabled_) return;
-  state_.Pressed = false;
-  state_.Hovering = false;
-  DrawSwitchingButton();
-}
-
-void SwitchingButton3::raiseRClick() {
-  // The three values go to the host by reference and come back as its handler left them.
-  std::array<std::int32_t, 3> args{state_.LastMouseButton, state_.LastMouseX,
-                                   state_.LastMouseY};
-  site_.raiseEvent("RClick", args);
-  state_.LastMouseButton = args[0];
-  state_.LastMouseX = args[1];
-  state_.LastMouseY = args[2];
-  trackHover(static_cast<float>(state_.LastMouseX), static_cast<float>(state_.LastMouseY));
-  DrawSwitchingButton();
-}
-
-void SwitchingButton3::trackHover(float x, float y) {
-  TrackHover(site_, x, y, state_.Pressed, state_.Hovering);
+  button::releaseMouse(input());
 }
 
 void SwitchingButton3::Resize() {
