@@ -18,10 +18,7 @@ const std::array<std::string_view, CheckedSurface::kOperationCount>
 CheckedSurface::CheckedSurface(FailureInjector& failures, std::int32_t widthPx,
                                std::int32_t heightPx, std::shared_ptr<platform::TextEngine> text,
                                ScaleMode initial)
-    : failures_(failures), raster_(widthPx, heightPx, std::move(text), initial) {
-  for (std::size_t i = 0; i < kOperationCount; ++i)
-    counters_[i] = &failures_.counter(kOperationNames[i]);
-}
+    : counters_(failures, kOperationNames), raster_(widthPx, heightPx, std::move(text), initial) {}
 
 void CheckedSurface::setScaleMode(ScaleMode mode) {
   check(Operation::setScaleMode);

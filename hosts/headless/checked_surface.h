@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "headless/host.h"
+#include "headless/operation_counters.h"
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/raster_surface.h"
 
@@ -77,13 +78,9 @@ class CheckedSurface final : public Surface {
   static const std::array<std::string_view, kOperationCount> kOperationNames;
 
   // The const queries are host operations too, so they count and may fail like the others.
-  void check(Operation operation) const {
-    failures_.check(*counters_[static_cast<std::size_t>(operation)]);
-  }
+  void check(Operation operation) const { counters_.check(operation); }
 
-  FailureInjector& failures_;
-  // Each operation's call count, found once, so a check costs no look-up by name.
-  std::array<FailureInjector::Counter*, kOperationCount> counters_;
+  OperationCounters<Operation, kOperationCount> counters_;
   platform::RasterSurface raster_;
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,50 +11,55 @@ void FailureInjector::failNth(std::string_view operation, std::int64_t n) {
   if (n < 1)
     throw std::invalid_argument("the failing call of \"" + std::string(operation) +
                                 "\" must be 1 or later, not " + std::to_string(n));
-  rules_.push_back({std::string(operation), n});
+  Counter& counted = counter(operation);
+  // A call number beyond the 64-bit range is never reached, and neither is the largest one.
+  const std::int64_t failing =
+      n > Counter::kNever - counted.calls_ ? Counter::kNever : counted.calls_ + n;
+  counted.failingCalls_.push_back(failing);
+  counted.failsAt_ = std::min(counted.failsAt_, failing);
 }
 
 void FailureInjector::failAlways(std::string_view operation) {
-  rules_.push_back({std::string(operation), -1});
+  Counter& counted = counter(operation);
+  counted.always_ = true;
+  counted.failsAt_ = std::min(counted.failsAt_, counted.calls_ + 1);
 }
 
 void FailureInjector::clear() {
-  rules_.clear();
-  for (auto& entry : calls_) entry.second = 0;
+  for (auto& [name, counted] : counters_) {
+    counted.calls_ = 0;
+    counted.failsAt_ = Counter::kNever;
+    counted.always_ = false;
+    counted.failingCalls_.clear();
+  }
 }
 
 FailureInjector::Counter& FailureInjector::counter(std::string_view operation) {
-  auto counted = calls_.find(operation);
-  if (counted == calls_.end()) counted = calls_.emplace(std::string(operation), 0).first;
-  return *counted;
+  auto found = counters_.find(operation);
+  if (found == counters_.end()) {
+    found = counters_.emplace(std::string(operation), Counter{}).first;
+    found->second.name_ = found->first;
+  }
+  return found->second;
 }
 
 void FailureInjector::check(std::string_view operation) { check(counter(operation)); }
 
-void FailureInjector::applyRules(std::string_view operation) {
-  // Every rule of the operation counts the call, so two failNth rules fail two distinct calls.
-  bool fail = false;
-  for (auto rule = rules_.begin(); rule != rules_.end();) {
-    if (rule->operation != operation) {
-      ++rule;
-      continue;
-    }
-    if (rule->remaining < 0) {
-      fail = true;
-      ++rule;
-    } else if (--rule->remaining == 0) {
-      fail = true;
-      rule = rules_.erase(rule);
-    } else {
-      ++rule;
-    }
-  }
-  if (fail) throw HostError("injected failure of " + std::string(operation));
+void FailureInjector::applyRules(Counter& operation) {
+  // Every rule of the operation counts the call, so two failNth rules fail two distinct calls
+  // and two that name the same call fail it once.
+  auto& failing = operation.failingCalls_;
+  const auto reached = std::remove(failing.begin(), failing.end(), operation.calls_);
+  const bool fail = operation.always_ || reached != failing.end();
+  failing.erase(reached, failing.end());
+  operation.failsAt_ = operation.always_ ? operation.calls_ + 1 : Counter::kNever;
+  for (const std::int64_t call : failing) operation.failsAt_ = std::min(operation.failsAt_, call);
+  if (fail) throw HostError("injected failure of " + std::string(operation.name_));
 }
 
 std::int64_t FailureInjector::calls(std::string_view operation) const {
-  const auto counted = calls_.find(operation);
-  return counted == calls_.end() ? 0 : counted->second;
+  const auto found = counters_.find(operation);
+  return found == counters_.end() ? 0 : found->second.calls_;
 }
 
 }  // namespace zolb::headless

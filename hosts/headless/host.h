@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
@@ -45,27 +46,34 @@ class FailureInjector {
   // included.
   std::int64_t calls(std::string_view operation) const;
 
-  // The call count of one operation, found once by name and kept by a caller that checks the
-  // operation often (the surface checks every drawing call), so that a check costs an increment
-  // while no rule is set. The reference stays valid as long as the injector.
-  using Counter = std::pair<const std::string, std::int64_t>;
+  // One operation's call count and rules, found once by name and kept by a caller that checks
+  // the operation often (the surface checks every drawing call). The rules are kept as the call
+  // numbers they fail at, so that a check costs an increment and one compare until a rule is
+  // due. The reference stays valid as long as the injector.
+  class Counter {
+   private:
+    friend class FailureInjector;
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    std::string_view name_;  // the injector's own copy of the operation's name
+    std::int64_t calls_ = 0;
+    // The call number from which checks ask the rules: the earliest failing call of a failNth
+    // rule, the next call for failAlways, kNever without rules.
+    std::int64_t failsAt_ = kNever;
+    bool always_ = false;
+    std::vector<std::int64_t> failingCalls_;  // of the failNth rules not yet reached
+  };
   Counter& counter(std::string_view operation);
-  void check(Counter& operation) {
-    ++operation.second;
-    if (!rules_.empty()) applyRules(operation.first);
+  static void check(Counter& operation) {
+    if (++operation.calls_ >= operation.failsAt_) applyRules(operation);
   }
 
  private:
-  // Counts the call against every rule of the operation; throws when one says it fails.
-  void applyRules(std::string_view operation);
+  // Runs on a call a rule is due at: drops the failNth rules it reaches, works out the next
+  // call to look at, and throws when a rule says the call fails.
+  static void applyRules(Counter& operation);
 
-  struct Rule {
-    std::string operation;
-    std::int64_t remaining;  // calls until the failing one; -1: always
-  };
-  std::vector<Rule> rules_;
-  // Entries are never erased (clear() zeroes them), so counters handed out stay valid.
-  std::map<std::string, std::int64_t, std::less<>> calls_;
+  // Entries are never erased (clear() resets them), so counters handed out stay valid.
+  std::map<std::string, Counter, std::less<>> counters_;
 };
 
 // A message box a control showed, as the host recorded it.

@@ -1,9 +1,12 @@
 #include "headless/hosted_node.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <utility>
 
+#include "headless/operation_counters.h"
 #include "zolb/foundation/errors.h"
 #include "zolb/platform/pictures.h"
 
@@ -52,27 +55,31 @@ bool overlaps(const platform::Image& image, std::int64_t x, std::int64_t y, std:
 // operation that the failure injector may make fail.
 class CheckedBag final : public PropertyBag {
  public:
-  CheckedBag(FailureInjector& failures, PropertyBag& bag) : failures_(failures), bag_(bag) {}
+  CheckedBag(FailureInjector& failures, PropertyBag& bag)
+      : counters_(failures, kOperationNames), bag_(bag) {}
   Variant read(std::string_view key, const Variant& defaultValue) override {
-    check("read", key);
+    check(Operation::read, key);
     return bag_.read(key, defaultValue);
   }
   void write(std::string_view key, const Variant& value, const Variant& defaultValue) override {
-    check("write", key);
+    check(Operation::write, key);
     bag_.write(key, value, defaultValue);
   }
 
  private:
+  enum class Operation : std::size_t { read, write };
+  static constexpr std::array<std::string_view, 2> kOperationNames{"read", "write"};
+
   // A failing store operation names its key, as a failing conversion does.
-  void check(std::string_view operation, std::string_view key) {
+  void check(Operation operation, std::string_view key) {
     try {
-      failures_.check(operation);
+      counters_.check(operation);
     } catch (const HostError& e) {
       throw HostError("key \"" + std::string(key) + "\": " + e.what());
     }
   }
 
-  FailureInjector& failures_;
+  OperationCounters<Operation, kOperationNames.size()> counters_;
   PropertyBag& bag_;
 };
 
@@ -82,46 +89,50 @@ class CheckedBag final : public PropertyBag {
 // units, converted with the container surface's scale and rounded to whole pixels.
 class Node::Handle final : public EmbeddedControl {
  public:
-  explicit Handle(Node& node) : node_(node), container_(*node.parent_) {}
+  explicit Handle(Node& node)
+      : node_(node), container_(*node.parent_), counters_(node.host_.failures, kOperationNames) {}
 
   Control& control() override { return *node_.control_; }
   std::string_view name() const override { return node_.name_; }
 
   float left() const override {
-    check("left");
+    check(Operation::left);
     return toUnits(node_.left_);
   }
   float top() const override {
-    check("top");
+    check(Operation::top);
     return toUnitsY(node_.top_);
   }
   float width() const override {
-    check("width");
+    check(Operation::width);
     return toUnits(node_.surface_.raster().widthPx());
   }
   float height() const override {
-    check("height");
+    check(Operation::height);
     return toUnitsY(node_.surface_.raster().heightPx());
   }
   void setLeft(float v) override {
-    check("setLeft");
+    check(Operation::setLeft);
     node_.left_ = positionFromPixels(toPixels(v), "left");
   }
   void setTop(float v) override {
-    check("setTop");
+    check(Operation::setTop);
     node_.top_ = positionFromPixels(toPixelsY(v), "top");
   }
   void setWidth(float v) override {
-    check("setWidth");
+    check(Operation::setWidth);
     node_.resizeTo(extentFromPixels(toPixels(v), "width"), node_.surface_.raster().heightPx());
   }
   void setHeight(float v) override {
-    check("setHeight");
+    check(Operation::setHeight);
     node_.resizeTo(node_.surface_.raster().widthPx(), extentFromPixels(toPixelsY(v), "height"));
   }
 
  private:
-  void check(std::string_view operation) const { node_.host_.failures.check(operation); }
+  enum class Operation : std::size_t { left, top, width, height, setLeft, setTop, setWidth, setHeight };
+  static constexpr std::array<std::string_view, 8> kOperationNames{
+      "left", "top", "width", "height", "setLeft", "setTop", "setWidth", "setHeight"};
+  void check(Operation operation) const { counters_.check(operation); }
   const platform::RasterSurface& scale() const { return container_.surface_.raster(); }
   double toPixels(float v) const { return scale().scaleX(v, scale().scaleMode(), ScaleMode::Pixels); }
   double toPixelsY(float v) const {
@@ -136,43 +147,45 @@ class Node::Handle final : public EmbeddedControl {
 
   Node& node_;
   Node& container_;
+  OperationCounters<Operation, kOperationNames.size()> counters_;
 };
 
 // The site of one control. Every operation first asks the failure injector.
 class Node::NodeSite final : public Site {
  public:
-  explicit NodeSite(Node& node) : node_(node), host_(node.host_) {}
+  explicit NodeSite(Node& node)
+      : node_(node), host_(node.host_), counters_(host_.failures, kOperationNames) {}
 
   Surface& surface() override {
-    check("surface");
+    check(Operation::surface);
     return node_.surface_;
   }
   Font ambientFont() override {
-    check("ambientFont");
+    check(Operation::ambientFont);
     return makeFont(host_.ambient ? *host_.ambient : FontDesc{});
   }
 
   void propertyChanged(std::string_view name) override {
-    check("propertyChanged");
+    check(Operation::propertyChanged);
     // A change inside an embedded control concerns its container only, not the form's store.
     if (node_.parent_ == nullptr) node_.traceLine("changed " + std::string(name));
   }
   bool canPropertyChange(std::string_view /*name*/) override {
-    check("canPropertyChange");
+    check(Operation::canPropertyChange);
     return !host_.refuseBinding;
   }
 
   std::string accessKeys() override {
-    check("accessKeys");
+    check(Operation::accessKeys);
     return node_.accessKeys_;
   }
   void setAccessKeys(std::string_view keys) override {
-    check("setAccessKeys");
+    check(Operation::setAccessKeys);
     node_.accessKeys_ = keys;
   }
 
   void raiseEvent(std::string_view name, std::span<std::int32_t> byRefArgs) override {
-    check("raiseEvent");
+    check(Operation::raiseEvent);
     if (node_.parent_ != nullptr) {
       // The handler is copied so that it may replace itself while it runs.
       if (auto handler = node_.onEvent_) handler(name, byRefArgs);
@@ -185,45 +198,45 @@ class Node::NodeSite final : public Site {
   }
 
   void setCapture() override {
-    check("setCapture");
+    check(Operation::setCapture);
     host_.capture = &node_;
     node_.traceLine("capture on");
   }
   void releaseCapture() override {
-    check("releaseCapture");
+    check(Operation::releaseCapture);
     // As the window system does, releasing frees the capture whoever holds it.
     host_.capture = nullptr;
     node_.traceLine("capture off");
   }
 
   float widthTwips() override {
-    check("widthTwips");
+    check(Operation::widthTwips);
     return static_cast<float>(node_.surface_.raster().widthPx() * kTwipsPerPixel);
   }
   float heightTwips() override {
-    check("heightTwips");
+    check(Operation::heightTwips);
     return static_cast<float>(node_.surface_.raster().heightPx() * kTwipsPerPixel);
   }
   void setWidthTwips(float v) override {
-    check("setWidthTwips");
+    check(Operation::setWidthTwips);
     node_.resizeTo(extentFromPixels(v / kTwipsPerPixel, "width"),
                    node_.surface_.raster().heightPx());
   }
   void setHeightTwips(float v) override {
-    check("setHeightTwips");
+    check(Operation::setHeightTwips);
     node_.resizeTo(node_.surface_.raster().widthPx(),
                    extentFromPixels(v / kTwipsPerPixel, "height"));
   }
 
   ImageElement& addImageElement(ImageElement element) override {
-    check("addImageElement");
+    check(Operation::addImageElement);
     // A new element goes beneath those added before it, so elements added in their stacking
     // order, topmost first, stand in that order.
     node_.elements_.push_back(std::make_unique<ImageElement>(std::move(element)));
     return *node_.elements_.back();
   }
   std::vector<ImageElement*> imageElements() override {
-    check("imageElements");
+    check(Operation::imageElements);
     std::vector<ImageElement*> list;
     list.reserve(node_.elements_.size());
     for (const auto& element : node_.elements_) list.push_back(element.get());
@@ -232,16 +245,16 @@ class Node::NodeSite final : public Site {
   EmbeddedControl& addEmbeddedControl(std::string_view className, std::string_view name,
                                       EmbeddedEventHandler onEvent,
                                       PropertyBag* storedSet = nullptr) override {
-    check("addEmbeddedControl");
+    check(Operation::addEmbeddedControl);
     return *node_.addChild(className, name, std::move(onEvent), storedSet).handle_;
   }
   EmbeddedControl* focusedEmbeddedControl() override {
-    check("focusedEmbeddedControl");
+    check(Operation::focusedEmbeddedControl);
     return node_.focused_ ? node_.focused_->handle_.get() : nullptr;
   }
 
   void showModalDialog(DialogKind kind, std::string_view className) override {
-    check("showModalDialog");
+    check(Operation::showModalDialog);
     const std::string_view dialog = aboutDialogOf(className);
     if (dialog.empty())
       throw HostError("there is no About dialog of \"" + std::string(className) + "\"");
@@ -250,20 +263,35 @@ class Node::NodeSite final : public Site {
     if (auto handler = host_.onDialog) handler(node_, kind, className);
   }
   void messageBox(std::string_view text, MessageBoxIcon icon, std::string_view title) override {
-    check("messageBox");
+    check(Operation::messageBox);
     node_.traceLine("message " + std::string(title) + ": " + std::string(text));
     host_.messages.push_back({std::string(title), std::string(text), icon});
   }
   void setScreenMousePointer(std::int32_t pointer) override {
-    check("setScreenMousePointer");
+    check(Operation::setScreenMousePointer);
     host_.dialogs.setScreenMousePointer(pointer);
   }
 
  private:
-  void check(std::string_view operation) { host_.failures.check(operation); }
+  // The operations by the names the failure injector knows them by; kOperationNames lists the
+  // names in this order.
+  enum class Operation : std::size_t {
+    surface, ambientFont, propertyChanged, canPropertyChange, accessKeys, setAccessKeys,
+    raiseEvent, setCapture, releaseCapture, widthTwips, heightTwips, setWidthTwips,
+    setHeightTwips, addImageElement, imageElements, addEmbeddedControl, focusedEmbeddedControl,
+    showModalDialog, messageBox, setScreenMousePointer
+  };
+  static constexpr std::array<std::string_view, 20> kOperationNames{
+      "surface", "ambientFont", "propertyChanged", "canPropertyChange", "accessKeys",
+      "setAccessKeys", "raiseEvent", "setCapture", "releaseCapture", "widthTwips",
+      "heightTwips", "setWidthTwips", "setHeightTwips", "addImageElement", "imageElements",
+      "addEmbeddedControl", "focusedEmbeddedControl", "showModalDialog", "messageBox",
+      "setScreenMousePointer"};
+  void check(Operation operation) const { counters_.check(operation); }
 
   Node& node_;
   HostState& host_;
+  OperationCounters<Operation, kOperationNames.size()> counters_;
 };
 
 Node::Node(HostState& host, Node* parent, std::string_view className, std::string name,

@@ -2,6 +2,12 @@
 // before every site, surface and store operation.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "headless/host.h"
 #include "headless/property_store.h"
 #include "probe_control.h"
@@ -66,6 +72,118 @@ TEST(FailureInjector, TheFailingMessageNamesTheOperation) {
     FAIL() << "no failure";
   } catch (const HostError& e) {
     EXPECT_NE(std::string(e.what()).find("setBackColor"), std::string::npos) << e.what();
+  }
+}
+
+// The rules as plainly stated: each rule counts the calls of its operation from when it was
+// set, failNth fails the nth of them once, failAlways fails every one; clear drops rules and
+// counts. The injector keeps its rules as precomputed call numbers instead, so scripts of
+// rules and calls are run on both and must agree call by call.
+class RuleModel {
+ public:
+  void failNth(std::string_view op, std::int64_t n) { rules_.push_back({std::string(op), n}); }
+  void failAlways(std::string_view op) { rules_.push_back({std::string(op), -1}); }
+  void clear() {
+    rules_.clear();
+    calls_.clear();
+  }
+  bool check(std::string_view op) {
+    ++calls_[std::string(op)];
+    bool fail = false;
+    for (auto rule = rules_.begin(); rule != rules_.end();) {
+      if (rule->op == op && (rule->remaining < 0 || --rule->remaining == 0)) {
+        fail = true;
+        if (rule->remaining == 0) {
+          rule = rules_.erase(rule);
+          continue;
+        }
+      }
+      ++rule;
+    }
+    return fail;
+  }
+  std::int64_t calls(const std::string& op) { return calls_[op]; }
+
+ private:
+  struct Rule {
+    std::string op;
+    std::int64_t remaining;
+  };
+  std::vector<Rule> rules_;
+  std::map<std::string, std::int64_t> calls_;
+};
+
+struct Step {
+  enum Kind { Nth, Always, Clear, Calls } kind;
+  const char* op = "";
+  std::int64_t n = 0;  // Nth: the call; Calls: how many calls
+};
+
+TEST(FailureInjector, PrecomputedRulesFailTheSameCallsAsTheRulesStated) {
+  constexpr std::int64_t kHuge = std::numeric_limits<std::int64_t>::max();
+  const std::vector<std::vector<Step>> scripts = {
+      // A rule set after calls were counted, through a counter fetched before it.
+      {{Step::Calls, "line", 4}, {Step::Nth, "line", 2}, {Step::Calls, "line", 4}},
+      // Two rules on one call fail it once; rules on neighbouring calls fail both.
+      {{Step::Nth, "pset", 3}, {Step::Nth, "pset", 3}, {Step::Nth, "pset", 4},
+       {Step::Calls, "pset", 6}},
+      // A later rule due before an earlier one.
+      {{Step::Nth, "cls", 5}, {Step::Calls, "cls", 1}, {Step::Nth, "cls", 1},
+       {Step::Calls, "cls", 6}},
+      // failAlways together with failNth on the same operation, then cleared.
+      {{Step::Nth, "box", 2}, {Step::Always, "box"}, {Step::Calls, "box", 3}, {Step::Clear},
+       {Step::Calls, "box", 3}, {Step::Nth, "box", 1}, {Step::Calls, "box", 2}},
+      // failAlways set after calls; rules of one operation leave others alone.
+      {{Step::Calls, "refresh", 3}, {Step::Always, "refresh"}, {Step::Nth, "line", 1},
+       {Step::Calls, "refresh", 2}, {Step::Calls, "line", 2}},
+      // A rule cleared before it is due does not come back; the counts start again.
+      {{Step::Nth, "circle", 3}, {Step::Calls, "circle", 2}, {Step::Clear},
+       {Step::Calls, "circle", 4}, {Step::Nth, "circle", 2}, {Step::Calls, "circle", 3}},
+      // Call numbers at the end of the 64-bit range are never reached and overflow nothing.
+      {{Step::Calls, "line", 3}, {Step::Nth, "line", kHuge}, {Step::Nth, "line", kHuge - 1},
+       {Step::Nth, "line", 2}, {Step::Calls, "line", 4}},
+  };
+  for (std::size_t s = 0; s < scripts.size(); ++s) {
+    FailureInjector injector;
+    RuleModel model;
+    // Half the checks go through counters fetched before any rule was set, as surfaces do.
+    FailureInjector::Counter& line = injector.counter("line");
+    FailureInjector::Counter& pset = injector.counter("pset");
+    int call = 0;
+    for (const Step& step : scripts[s]) {
+      switch (step.kind) {
+        case Step::Nth:
+          injector.failNth(step.op, step.n);
+          model.failNth(step.op, step.n);
+          break;
+        case Step::Always:
+          injector.failAlways(step.op);
+          model.failAlways(step.op);
+          break;
+        case Step::Clear:
+          injector.clear();
+          model.clear();
+          break;
+        case Step::Calls:
+          for (std::int64_t i = 0; i < step.n; ++i, ++call) {
+            const std::string_view op = step.op;
+            bool failed = false;
+            try {
+              if (call % 2 == 0 && op == "line")
+                FailureInjector::check(line);
+              else if (call % 2 == 0 && op == "pset")
+                FailureInjector::check(pset);
+              else
+                injector.check(op);
+            } catch (const HostError&) {
+              failed = true;
+            }
+            EXPECT_EQ(failed, model.check(op)) << "script " << s << ", call " << call;
+          }
+          EXPECT_EQ(injector.calls(step.op), model.calls(step.op)) << "script " << s;
+          break;
+      }
+    }
   }
 }
 
