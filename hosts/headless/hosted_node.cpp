@@ -168,7 +168,7 @@ class Node::NodeSite final : public Site {
   void propertyChanged(std::string_view name) override {
     check(Operation::propertyChanged);
     // A change inside an embedded control concerns its container only, not the form's store.
-    if (node_.parent_ == nullptr) node_.traceLine("changed " + std::string(name));
+    if (node_.parent_ == nullptr) node_.traceLine("changed ", name);
   }
   bool canPropertyChange(std::string_view /*name*/) override {
     check(Operation::canPropertyChange);
@@ -259,7 +259,7 @@ class Node::NodeSite final : public Site {
     if (dialog.empty())
       throw HostError("there is no About dialog of \"" + std::string(className) + "\"");
     host_.dialogs.show(dialog);
-    node_.traceLine("dialog " + std::string(dialog));
+    node_.traceLine("dialog ", dialog);
     if (auto handler = host_.onDialog) handler(node_, kind, className);
   }
   void messageBox(std::string_view text, MessageBoxIcon icon, std::string_view title) override {
@@ -330,9 +330,15 @@ std::int64_t Node::absoluteLeft() const {
 }
 std::int64_t Node::absoluteTop() const { return top_ + (parent_ ? parent_->absoluteTop() : 0); }
 
-void Node::traceLine(std::string_view line) {
+void Node::traceLine(std::string_view head, std::string_view tail) {
+  // The line is put together in one string of its final size: controls trace a line on every
+  // property change, so a redraw should not pay for temporary copies.
   const std::string& prefix = root().prefix_;
-  host_.trace.push_back(prefix.empty() ? std::string(line) : prefix + ": " + std::string(line));
+  std::string line;
+  line.reserve((prefix.empty() ? 0 : prefix.size() + 2) + head.size() + tail.size());
+  if (!prefix.empty()) line.append(prefix).append(": ");
+  line.append(head).append(tail);
+  host_.trace.push_back(std::move(line));
 }
 
 void Node::resizeTo(std::int32_t widthPx, std::int32_t heightPx) {

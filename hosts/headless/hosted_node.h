@@ -47,7 +47,9 @@ class Node final : public HostedControl {
   Node& root();
   std::int64_t absoluteLeft() const;
   std::int64_t absoluteTop() const;
-  void traceLine(std::string_view line);
+  // Adds the line of head followed by tail to the host's trace, behind the root control's
+  // prefix.
+  void traceLine(std::string_view head, std::string_view tail = {});
   // Runs one call into the control; a failure it reports is traced under where.
   template <typename F>
   bool report(std::string_view where, F&& call);
