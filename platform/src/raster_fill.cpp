@@ -18,15 +18,21 @@ PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1)
           std::min(clamp(std::max(y0, y1), img.height), img.height - 1) + 1};
 }
 
-void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
-  // The rows fall into bands between the holes' top and bottom rows; within a band the same
-  // holes cross every row, so the gaps between them are found once per band.
+namespace {
+
+// Fills every pixel outside the holes, row band by row band: within a band between the holes'
+// top and bottom rows the same holes cross every row, so the gaps between them are found once
+// per band.
+void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
+  if (holes.empty()) {
+    std::fill(img.px.begin(), img.px.end(), px);
+    return;
+  }
   std::array<std::int32_t, 2 * kMaxHoles + 2> cuts{};
   std::size_t cutCount = 0;
   cuts[cutCount++] = 0;
   cuts[cutCount++] = img.height;
   for (const PixelRect& h : holes) {
-    if (h.empty()) continue;
     cuts[cutCount++] = h.top;
     cuts[cutCount++] = h.bottom;
   }
@@ -37,7 +43,7 @@ void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px) 
     if (top >= bottom) continue;
     std::size_t spanCount = 0;
     for (const PixelRect& h : holes)
-      if (!h.empty() && h.top <= top && h.bottom >= bottom) spans[spanCount++] = {h.left, h.right};
+      if (h.top <= top && h.bottom >= bottom) spans[spanCount++] = {h.left, h.right};
     std::sort(spans.begin(), spans.begin() + spanCount);
     for (std::int32_t y = top; y < bottom; ++y) {
       std::uint32_t* row = img.row(y);
@@ -49,6 +55,33 @@ void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px) 
       if (x < img.width) std::fill(row + x, row + img.width, px);
     }
   }
+}
+
+}  // namespace
+
+void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
+  // Walking round a hole of a few pixels costs more than writing it twice, so the pixels of
+  // small holes are kept aside, written over and put back.
+  constexpr std::int64_t kSmall = 16;
+  std::array<std::uint32_t, kSmall * kMaxHoles> kept{};
+  std::array<PixelRect, kMaxHoles> small{}, large{};
+  std::size_t smallCount = 0, largeCount = 0, keptCount = 0;
+  for (const PixelRect& h : holes) {
+    if (h.empty()) continue;
+    const std::int64_t area = std::int64_t{h.right - h.left} * (h.bottom - h.top);
+    if (area > kSmall) {
+      large[largeCount++] = h;
+      continue;
+    }
+    small[smallCount++] = h;
+    for (std::int32_t y = h.top; y < h.bottom; ++y)
+      for (std::int32_t x = h.left; x < h.right; ++x) kept[keptCount++] = img.row(y)[x];
+  }
+  fillBetween(img, std::span(large).first(largeCount), px);
+  keptCount = 0;
+  for (const PixelRect& h : std::span(small).first(smallCount))
+    for (std::int32_t y = h.top; y < h.bottom; ++y)
+      for (std::int32_t x = h.left; x < h.right; ++x) img.row(y)[x] = kept[keptCount++];
 }
 
 }  // namespace zolb::platform::raster

@@ -75,26 +75,67 @@ struct Walk {
   }
 };
 
-// One rectangle with the colour changing from row to row: x in [min x, max x), y from the upper
-// vertex's y up to, not including, the lower one's, each vertex keeping its colour.
-void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
-  const TriVertex& top = a.y <= b.y ? a : b;
-  const TriVertex& bottom = a.y <= b.y ? b : a;
+// The colours of rows [first, end) of a rectangle that changes colour from row to row, from
+// the upper vertex's y to the lower one's: (from * (len - pos) + to * pos) / len per channel,
+// walked down the rows so that no row divides.
+void computeRowColours(const TriVertex& top, const TriVertex& bottom, std::int64_t first,
+                       std::int64_t end, std::vector<std::uint32_t>& out) {
   const std::int64_t len = std::int64_t{bottom.y} - top.y;
-  const std::int64_t left = std::min(a.x, b.x), right = std::max(a.x, b.x);
-  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
-  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
-  if (first >= end) return;
-  // (from * (len - pos) + to * pos) / len, walked down the rows so that no row divides.
   const auto from = channels(top), to = channels(bottom);
   std::array<Walk<std::int64_t>, 3> ch{};
   for (int i = 0; i < 3; ++i)
     ch[i] = Walk<std::int64_t>(from[i] * len + (to[i] - from[i]) * (first - top.y), len,
                                to[i] - from[i]);
+  out.clear();
   for (std::int64_t y = first; y < end; ++y) {
-    fillRow(img, y, left, right - 1, pixelOf({ch[0].component(), ch[1].component(),
-                                              ch[2].component()}));
+    out.push_back(pixelOf({ch[0].component(), ch[1].component(), ch[2].component()}));
     for (auto& c : ch) c.step();
+  }
+}
+
+// The row colours depend only on the two vertices' rows and colours and on the visible rows,
+// and a bar's segments repeat the same few bands across the bar, so the last few results are
+// kept (one store per thread, bounded by the visible rows).
+std::span<const std::uint32_t> rowColours(const TriVertex& top, const TriVertex& bottom,
+                                          std::int64_t first, std::int64_t end) {
+  struct Entry {
+    TriVertex top{}, bottom{};
+    std::int64_t first = 0, end = 0;
+    std::vector<std::uint32_t> colours;
+  };
+  thread_local std::array<Entry, 4> entries;
+  thread_local std::size_t next = 0;
+  auto same = [](const TriVertex& a, const TriVertex& b) {
+    return a.y == b.y && a.red == b.red && a.green == b.green && a.blue == b.blue;
+  };
+  for (const Entry& e : entries)
+    if (e.first == first && e.end == end && !e.colours.empty() && same(e.top, top) &&
+        same(e.bottom, bottom))
+      return e.colours;
+  Entry& e = entries[next];
+  next = (next + 1) % entries.size();
+  e.top = top;
+  e.bottom = bottom;
+  e.first = first;
+  e.end = end;
+  computeRowColours(top, bottom, first, end, e.colours);
+  return e.colours;
+}
+
+// One rectangle with the colour changing from row to row: x in [min x, max x), y from the upper
+// vertex's y up to, not including, the lower one's, each vertex keeping its colour.
+void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
+  const TriVertex& top = a.y <= b.y ? a : b;
+  const TriVertex& bottom = a.y <= b.y ? b : a;
+  const std::int64_t left = std::max(std::min(a.x, b.x), 0);
+  const std::int64_t right = std::min(std::max(a.x, b.x), img.width);
+  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
+  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
+  if (first >= end || left >= right) return;
+  const std::span<const std::uint32_t> colours = rowColours(top, bottom, first, end);
+  for (std::int64_t y = first; y < end; ++y) {
+    std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
+    std::fill(row + left, row + right, colours[static_cast<std::size_t>(y - first)]);
   }
 }
 
@@ -240,36 +281,42 @@ void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
 // their vertical side to the same diagonal edge, which together are the rectangle's row, and
 // both give a row the exact interpolation of the two colours; so the pair paints what the
 // rectangle gradient paints, with one colour and one fill per row.
-std::optional<std::pair<TriVertex, TriVertex>> verticalBand(const std::array<TriVertex, 6>& v) {
-  const auto [minX, maxX] = std::minmax({v[0].x, v[1].x, v[2].x, v[3].x, v[4].x, v[5].x});
-  const auto [minY, maxY] = std::minmax({v[0].y, v[1].y, v[2].y, v[3].y, v[4].y, v[5].y});
+std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriVertex> vertices,
+                                                            const GradientTriangle& t,
+                                                            const GradientTriangle& u) {
+  const std::array<const TriVertex*, 6> v{&vertices[t.v1], &vertices[t.v2], &vertices[t.v3],
+                                          &vertices[u.v1], &vertices[u.v2], &vertices[u.v3]};
+  std::int32_t minX = v[0]->x, maxX = minX, minY = v[0]->y, maxY = minY;
+  for (const TriVertex* p : v) {
+    minX = std::min(minX, p->x);
+    maxX = std::max(maxX, p->x);
+    minY = std::min(minY, p->y);
+    maxY = std::max(maxY, p->y);
+  }
   if (minX == maxX || minY == maxY) return std::nullopt;
-  // Captured by name: clang 14 cannot capture structured bindings.
-  auto corner = [minX = minX, maxX = maxX, minY = minY, maxY = maxY](const TriVertex& p) {
-    if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return -1;
-    return (p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0);
-  };
-  auto sameColour = [](const TriVertex& a, const TriVertex& b) {
-    return a.red == b.red && a.green == b.green && a.blue == b.blue;
-  };
   const TriVertex* top = nullptr;
   const TriVertex* bottom = nullptr;
-  std::array<int, 2> missing{};
-  for (int t = 0; t < 2; ++t) {
-    unsigned seen = 0;
-    for (int i = 3 * t; i < 3 * t + 3; ++i) {
-      const int c = corner(v[i]);
-      if (c < 0 || (seen & (1u << c))) return std::nullopt;
-      seen |= 1u << c;
-      const TriVertex*& side = v[i].y == minY ? top : bottom;
-      if (side && !sameColour(*side, v[i])) return std::nullopt;
-      side = &v[i];
-    }
-    missing[t] = std::countr_zero(~seen & 0xFu);
+  std::array<unsigned, 2> seen{};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const TriVertex& p = *v[i];
+    // Every vertex is a corner, numbered 0..3 (right adds 1, bottom 2), none twice in one
+    // triangle.
+    const bool right = p.x == maxX, low = p.y == maxY;
+    if ((!right && p.x != minX) || (!low && p.y != minY)) return std::nullopt;
+    const unsigned corner = 1u << ((right ? 1 : 0) + (low ? 2 : 0));
+    unsigned& inTriangle = seen[i / 3];
+    if (inTriangle & corner) return std::nullopt;
+    inTriangle |= corner;
+    const TriVertex*& side = low ? bottom : top;
+    if (side && (side->red != p.red || side->green != p.green || side->blue != p.blue))
+      return std::nullopt;
+    side = &p;
   }
   // Each triangle has three corners; they share a diagonal when the corners they miss are
   // opposite ones (corner numbers differ in both bits).
-  if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+  const int missing0 = std::countr_zero(~seen[0] & 0xFu);
+  const int missing1 = std::countr_zero(~seen[1] & 0xFu);
+  if ((missing0 ^ missing1) != 3) return std::nullopt;
   TriVertex a = *top, b = *bottom;
   a.x = minX;
   b.x = maxX;
@@ -309,9 +356,7 @@ void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const GradientTriangle& t = triangles[i];
     if (i + 1 < triangles.size()) {
-      const GradientTriangle& u = triangles[i + 1];
-      const auto band = verticalBand({vertices[t.v1], vertices[t.v2], vertices[t.v3],
-                                      vertices[u.v1], vertices[u.v2], vertices[u.v3]});
+      const auto band = verticalBand(vertices, t, triangles[i + 1]);
       if (band) {
         verticalRect(img, band->first, band->second);
         ++i;

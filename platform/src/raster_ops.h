@@ -49,7 +49,7 @@ inline void fillRect(Image& img, double x0, double y0, double x1, double y1, std
 }
 
 // Fills every pixel of the image that lies in none of the holes (clipped rectangles, at most
-// kMaxHoles of them), each pixel once.
+// kMaxHoles of them), leaving the holes as they are.
 constexpr std::size_t kMaxHoles = 16;
 void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px);
 
