@@ -232,15 +232,13 @@ class Node::NodeSite final : public Site {
     check(Operation::addImageElement);
     // A new element goes beneath those added before it, so elements added in their stacking
     // order, topmost first, stand in that order.
-    node_.elements_.push_back(std::make_unique<ImageElement>(std::move(element)));
-    return *node_.elements_.back();
+    ImageElement& added = node_.elements_.emplace_back(std::move(element));
+    node_.elementList_.push_back(&added);
+    return added;
   }
   std::vector<ImageElement*> imageElements() override {
     check(Operation::imageElements);
-    std::vector<ImageElement*> list;
-    list.reserve(node_.elements_.size());
-    for (const auto& element : node_.elements_) list.push_back(element.get());
-    return list;
+    return node_.elementList_;
   }
   EmbeddedControl& addEmbeddedControl(std::string_view className, std::string_view name,
                                       EmbeddedEventHandler onEvent,
@@ -399,7 +397,7 @@ std::vector<HostedControl*> Node::embeddedControls() {
 platform::Image Node::compose() {
   platform::Image image = surface_.raster().image();
   for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
-    const ImageElement& element = **it;
+    const ImageElement& element = *it;
     if (!element.visible || !element.picture) continue;
     const PictureData& picture = *element.picture;
     const std::int32_t x = elementPixels(element.left);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,7 +83,10 @@ class Node final : public HostedControl {
 
   CheckedSurface surface_;
   std::unique_ptr<NodeSite> site_;
-  std::vector<std::unique_ptr<ImageElement>> elements_;  // topmost first
+  // The image elements, topmost first, and the same list as imageElements() hands it out, kept
+  // so that a control that lists them on every redraw gets one copy and no walk.
+  std::deque<ImageElement> elements_;
+  std::vector<ImageElement*> elementList_;
   std::vector<std::unique_ptr<Node>> children_;          // tab order, bottom to top
 
   // Routing state of a container: the embedded control with the focus, the one pressed by a
