@@ -1,17 +1,14 @@
 // The redraw pipeline: every change of a property or of the interaction state clears the surface
-// and draws the whole face anew in the look BtnStyle chooses. The XP and Vista faces come from
-// their own files; the flat Normal look is drawn here.
+// and draws the whole face anew in the look BtnStyle chooses. The XP and Vista looks are shared
+// with the toggle button; the flat Normal look is drawn here.
+#include "button/face_looks.h"
 #include "button/face_redraw.h"
 #include "button/marvolt_button3.h"
-#include "button/vista_face.h"
-#include "button/xp_face.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb {
 namespace {
 
-constexpr OLE_COLOR kXPDisabledSurface = RGB(241, 241, 237);
-constexpr OLE_COLOR kVistaDisabledSurface = RGB(244, 244, 244);
 constexpr OLE_COLOR kBlack = RGB(0, 0, 0);
 
 }  // namespace
@@ -28,51 +25,21 @@ void MarvoltButton3::DrawButton() {
        [this](Surface& s) { drawNormalLook(s); }});
 }
 
-void MarvoltButton3::drawXPLook(Surface& s) {
-  if (!enabled_) {
-    skipOnFailure([&] { s.setBackColor(kXPDisabledSurface); });
-    state_.HasFocus = false;
-    DrawCaptionAndPicture(s, PictureWidthPx, false);
-  } else {
-    skipOnFailure([&] { s.setBackColor(backColor_); });
-    skipOnFailure([&] { s.setForeColor(foreColor_); });
-    if (state_.Pressed) {
-      button::DrawXPPressedBody(s);
-      DrawCaptionAndPicture(s, PictureWidthPx, true);
-      button::DrawXPPressed(s);
-    } else {
-      button::DrawXPBody(s);
-      DrawCaptionAndPicture(s, PictureWidthPx, true);
-      if (state_.Hovering) button::DrawXPHover(s);
-      else if (state_.HasFocus) button::DrawXPFocus(s);
-    }
-  }
-  releaseKeyClick();
-  // The frame comes last, so its pixels win over the overlay and the caption.
-  button::DrawXPFrame(s, button::surfaceBackColour(s));
+// The push button shows its pressed face exactly while pressed.
+button::LookInput MarvoltButton3::lookInput(Surface& s) {
+  return {enabled_, backColor_, foreColor_, state_.Pressed,
+          [this, &s](bool enabled) { DrawCaptionAndPicture(s, PictureWidthPx, enabled); },
+          [this] { releaseKeyClick(); }};
 }
 
+// The frame's outer corner pixels take the surface's back colour.
+void MarvoltButton3::drawXPLook(Surface& s) {
+  button::drawXPLook(s, state_, lookInput(s), button::surfaceBackColour(s));
+}
+
+// The outer corner pixels follow the BackColor property, also on a disabled face.
 void MarvoltButton3::drawVistaLook(Surface& s) {
-  // The outer corner pixels follow the BackColor property, also on a disabled face.
-  const button::CornerColour corner = [this] { return backColor_; };
-  if (!enabled_) {
-    skipOnFailure([&] { s.setBackColor(kVistaDisabledSurface); });
-    state_.HasFocus = false;
-    button::DrawVistaDisabled(s, corner);
-    DrawCaptionAndPicture(s, PictureWidthPx, false);
-  } else {
-    skipOnFailure([&] { s.setBackColor(backColor_); });
-    skipOnFailure([&] { s.setForeColor(foreColor_); });
-    const bool pressed = state_.Pressed;
-    const bool hovering = state_.Hovering;
-    if (pressed) button::DrawVistaPressed(s, corner);
-    else if (state_.HasFocus || hovering) button::DrawVistaHover(s, corner);
-    else button::DrawVistaNormal(s, corner);
-    DrawCaptionAndPicture(s, PictureWidthPx, true);
-    // Only a focused button at rest glows.
-    if (state_.HasFocus && !pressed && !hovering) button::DrawVistaFocus(s);
-  }
-  releaseKeyClick();
+  button::drawVistaLook(s, state_, lookInput(s), [this] { return backColor_; });
 }
 
 void MarvoltButton3::releaseKeyClick() {

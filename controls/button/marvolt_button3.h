@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "button/caption_layout.h"
+#include "button/face_looks.h"
 #include "button/font_part.h"
 #include "button/input_handlers.h"
 #include "button/interaction.h"
@@ -93,6 +94,8 @@ class MarvoltButton3 final : public Control, public button::FontPart<MarvoltButt
   void changed(std::string_view property);
   // The whole face anew: never reports a failure, skips a failing step.
   void DrawButton();
+  // The colours, pressed face and caption the shared XP and Vista looks draw with.
+  button::LookInput lookInput(Surface& surface);
   void drawXPLook(Surface& surface);
   void drawVistaLook(Surface& surface);
   void drawNormalLook(Surface& surface);

@@ -1,12 +1,11 @@
 // The redraw pipeline: every change of a property, of the value or of the interaction state
 // clears the surface and draws the whole face anew in the look BtnStyle chooses. The XP and
-// Vista faces are the push button's routines with the toggle's outer corner colours; the value
-// True takes the pressed face, and a focused toggle merely held down by the mouse keeps its
-// unpressed face. The Normal look, with its black frame and one fill colour per value, is drawn
-// here.
+// Vista looks are the push button's with the toggle's colours and outer corner colours; the
+// value True takes the pressed face, and a focused toggle merely held down by the mouse keeps
+// its unpressed face. The Normal look, with its black frame and one fill colour per value, is
+// drawn here.
+#include "button/face_looks.h"
 #include "button/face_redraw.h"
-#include "button/vista_face.h"
-#include "button/xp_face.h"
 #include "switching/switching_button3.h"
 #include "switching/toggle_layout.h"
 #include "zolb/foundation/errors.h"
@@ -14,8 +13,6 @@
 namespace zolb {
 namespace {
 
-constexpr OLE_COLOR kXPDisabledSurface = RGB(241, 241, 237);
-constexpr OLE_COLOR kVistaDisabledSurface = RGB(244, 244, 244);
 constexpr OLE_COLOR kDisabledCaption = RGB(157, 157, 161);
 constexpr OLE_COLOR kBlack = RGB(0, 0, 0);
 
@@ -38,58 +35,25 @@ void SwitchingButton3::DrawSwitchingButton() {
        [this](Surface& s) { drawNormalLook(s); }});
 }
 
-void SwitchingButton3::drawXPLook(Surface& s) {
-  if (!enabled_) {
-    skipOnFailure([&] { s.setBackColor(kXPDisabledSurface); });
-    state_.HasFocus = false;
-    DrawCaptionAndPicture(s, PictureWidthPx, false);
-  } else {
-    skipOnFailure([&] { s.setBackColor(backColorForm_); });
-    skipOnFailure([&] { s.setForeColor(foreColor_); });
-    // First match wins: the value True; focused and hovered; focused; pressed; hovered; idle.
-    // A focused toggle therefore keeps its unpressed face while the mouse holds it down.
-    const bool focused = state_.HasFocus;
-    const bool hovering = state_.Hovering;
-    if (steuerelementinhalt_ || (!focused && state_.Pressed)) {
-      button::DrawXPPressedBody(s);
-      DrawCaptionAndPicture(s, PictureWidthPx, true);
-      button::DrawXPPressed(s);
-    } else {
-      button::DrawXPBody(s);
-      DrawCaptionAndPicture(s, PictureWidthPx, true);
-      if (hovering) button::DrawXPHover(s);
-      else if (focused) button::DrawXPFocus(s);
-    }
-  }
-  releaseKeyClick();
-  // The frame comes last, so its pixels win over the overlay and the caption. Its outer corner
-  // pixels take BackColorForm, also around the flat body of a disabled toggle.
-  button::DrawXPFrame(s, [this] { return BackColorForm(); });
+// First match wins: the value True; focused and hovered; focused; pressed; hovered; idle. A
+// focused toggle therefore keeps its unpressed face while the mouse holds it down.
+button::LookInput SwitchingButton3::lookInput(Surface& s) {
+  const bool pressedFace = steuerelementinhalt_ || (!state_.HasFocus && state_.Pressed);
+  return {enabled_, backColorForm_, foreColor_, pressedFace,
+          [this, &s](bool enabled) { DrawCaptionAndPicture(s, PictureWidthPx, enabled); },
+          [this] { releaseKeyClick(); }};
 }
 
+// The frame's outer corner pixels take BackColorForm, also around the flat body of a disabled
+// toggle.
+void SwitchingButton3::drawXPLook(Surface& s) {
+  button::drawXPLook(s, state_, lookInput(s), [this] { return BackColorForm(); });
+}
+
+// The outer corner pixels take the surface colour: BackColorForm when enabled, the disabled
+// grey when not.
 void SwitchingButton3::drawVistaLook(Surface& s) {
-  // The outer corner pixels take the surface colour: BackColorForm when enabled, the disabled
-  // grey when not.
-  const button::CornerColour corner = button::surfaceBackColour(s);
-  if (!enabled_) {
-    skipOnFailure([&] { s.setBackColor(kVistaDisabledSurface); });
-    state_.HasFocus = false;
-    button::DrawVistaDisabled(s, corner);
-    DrawCaptionAndPicture(s, PictureWidthPx, false);
-  } else {
-    skipOnFailure([&] { s.setBackColor(backColorForm_); });
-    skipOnFailure([&] { s.setForeColor(foreColor_); });
-    // The same rows as the XP look; a focused toggle shows the hover face.
-    const bool focused = state_.HasFocus;
-    const bool hovering = state_.Hovering;
-    if (steuerelementinhalt_ || (!focused && state_.Pressed)) button::DrawVistaPressed(s, corner);
-    else if (focused || hovering) button::DrawVistaHover(s, corner);
-    else button::DrawVistaNormal(s, corner);
-    DrawCaptionAndPicture(s, PictureWidthPx, true);
-    // Only the row of a focused toggle that is neither True nor hovered glows.
-    if (!steuerelementinhalt_ && focused && !hovering) button::DrawVistaFocus(s);
-  }
-  releaseKeyClick();
+  button::drawVistaLook(s, state_, lookInput(s), button::surfaceBackColour(s));
 }
 
 void SwitchingButton3::releaseKeyClick() {
