@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 #include <stdexcept>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace zolb::headless {
 namespace {
@@ -55,12 +55,14 @@ std::string_view argumentsWanted(Args args) {
   throw std::invalid_argument("malformed event \"" + std::string(text) + "\": " + why);
 }
 
-std::vector<std::string_view> splitCommas(std::string_view s) {
-  std::vector<std::string_view> parts;
-  for (;;) {
+// Splits the arguments at their commas into parts; false unless there are exactly as many as
+// parts holds. Events are delivered one after another in tight loops, so no list is allocated.
+bool splitCommas(std::string_view s, std::span<std::string_view> parts) {
+  for (std::size_t i = 0;; ++i) {
     const auto comma = s.find(',');
-    parts.push_back(s.substr(0, comma));
-    if (comma == std::string_view::npos) return parts;
+    if (i == parts.size()) return false;
+    parts[i] = s.substr(0, comma);
+    if (comma == std::string_view::npos) return i + 1 == parts.size();
     s.remove_prefix(comma + 1);
   }
 }
@@ -117,12 +119,12 @@ HostEvent parseHostEvent(std::string_view text) {
   }
   if (!hasArgs)
     malformed(text, std::string(name) + " needs " + std::string(argumentsWanted(form->args)));
-  const auto args = splitCommas(rest.substr(colon + 1));
   const std::size_t wanted = form->args == Args::Mouse ? 4
                              : form->args == Args::Key   ? 2
                              : form->args == Args::Char  ? 1
                                                          : 2;
-  if (args.size() != wanted)
+  std::array<std::string_view, 4> args;
+  if (!splitCommas(rest.substr(colon + 1), std::span(args).first(wanted)))
     malformed(text, std::string(name) + " needs " + std::string(argumentsWanted(form->args)));
   switch (form->args) {
     case Args::Mouse:
