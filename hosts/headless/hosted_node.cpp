@@ -1,6 +1,7 @@
 #include "headless/hosted_node.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -168,7 +169,7 @@ class Node::NodeSite final : public Site {
   void propertyChanged(std::string_view name) override {
     check(Operation::propertyChanged);
     // A change inside an embedded control concerns its container only, not the form's store.
-    if (node_.parent_ == nullptr) node_.traceLine("changed ", name);
+    if (node_.parent_ == nullptr) node_.traceLine({"changed ", name});
   }
   bool canPropertyChange(std::string_view /*name*/) override {
     check(Operation::canPropertyChange);
@@ -191,22 +192,26 @@ class Node::NodeSite final : public Site {
       if (auto handler = node_.onEvent_) handler(name, byRefArgs);
       return;
     }
-    std::string line = "event " + std::string(name);
-    for (const std::int32_t arg : byRefArgs) line += " " + std::to_string(arg);
-    node_.traceLine(line);
+    std::string args;
+    for (const std::int32_t arg : byRefArgs) {
+      char digits[16];
+      args += ' ';
+      args.append(digits, std::to_chars(digits, digits + sizeof digits, arg).ptr);
+    }
+    node_.traceLine({"event ", name, args});
     if (auto handler = host_.onEvent) handler(node_, name, byRefArgs);
   }
 
   void setCapture() override {
     check(Operation::setCapture);
     host_.capture = &node_;
-    node_.traceLine("capture on");
+    node_.traceLine({"capture on"});
   }
   void releaseCapture() override {
     check(Operation::releaseCapture);
     // As the window system does, releasing frees the capture whoever holds it.
     host_.capture = nullptr;
-    node_.traceLine("capture off");
+    node_.traceLine({"capture off"});
   }
 
   float widthTwips() override {
@@ -257,12 +262,12 @@ class Node::NodeSite final : public Site {
     if (dialog.empty())
       throw HostError("there is no About dialog of \"" + std::string(className) + "\"");
     host_.dialogs.show(dialog);
-    node_.traceLine("dialog ", dialog);
+    node_.traceLine({"dialog ", dialog});
     if (auto handler = host_.onDialog) handler(node_, kind, className);
   }
   void messageBox(std::string_view text, MessageBoxIcon icon, std::string_view title) override {
     check(Operation::messageBox);
-    node_.traceLine("message " + std::string(title) + ": " + std::string(text));
+    node_.traceLine({"message ", title, ": ", text});
     host_.messages.push_back({std::string(title), std::string(text), icon});
   }
   void setScreenMousePointer(std::int32_t pointer) override {
@@ -328,14 +333,16 @@ std::int64_t Node::absoluteLeft() const {
 }
 std::int64_t Node::absoluteTop() const { return top_ + (parent_ ? parent_->absoluteTop() : 0); }
 
-void Node::traceLine(std::string_view head, std::string_view tail) {
+void Node::traceLine(std::initializer_list<std::string_view> parts) {
   // The line is put together in one string of its final size: controls trace a line on every
   // property change, so a redraw should not pay for temporary copies.
   const std::string& prefix = root().prefix_;
+  std::size_t size = prefix.empty() ? 0 : prefix.size() + 2;
+  for (const std::string_view part : parts) size += part.size();
   std::string line;
-  line.reserve((prefix.empty() ? 0 : prefix.size() + 2) + head.size() + tail.size());
+  line.reserve(size);
   if (!prefix.empty()) line.append(prefix).append(": ");
-  line.append(head).append(tail);
+  for (const std::string_view part : parts) line.append(part);
   host_.trace.push_back(std::move(line));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,9 +49,9 @@ class Node final : public HostedControl {
   Node& root();
   std::int64_t absoluteLeft() const;
   std::int64_t absoluteTop() const;
-  // Adds the line of head followed by tail to the host's trace, behind the root control's
-  // prefix.
-  void traceLine(std::string_view head, std::string_view tail = {});
+  // Adds the line made of the parts, one after the other, to the host's trace, behind the root
+  // control's prefix.
+  void traceLine(std::initializer_list<std::string_view> parts);
   // Runs one call into the control; a failure it reports is traced under where.
   template <typename F>
   bool report(std::string_view where, F&& call);
@@ -106,7 +107,7 @@ bool Node::report(std::string_view where, F&& call) {
     call();
     return true;
   } catch (const HostError& e) {
-    traceLine("error " + std::string(where) + ": " + e.what());
+    traceLine({"error ", where, ": ", e.what()});
     return false;
   }
 }
