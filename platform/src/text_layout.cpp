@@ -139,6 +139,15 @@ class Painter {
            bottom <= clip_.bottom;
   }
 
+  // Opaque pixels at offsets from (x, y) in the image, all inside the clip (the caller has
+  // made sure).
+  void unclippedPixels(std::span<const std::int32_t> offsets, std::int64_t x, std::int64_t y) {
+    // A local copy of the pixel, which the stores cannot change, stays in a register.
+    const std::uint32_t pixel = pixel_;
+    std::uint32_t* const at = image_.px.data() + (y * image_.width + x);
+    for (const std::int32_t offset : offsets) at[offset] = pixel;
+  }
+
   // Spans placed at (x, y) that all lie inside the clip (the caller has made sure): each is
   // found by its offset in the image and written without any test but its coverage.
   void unclippedSpans(std::span<const RunSpan> spans, std::int64_t x, std::int64_t y) {
@@ -287,8 +296,9 @@ class RunRecorder {
 
   void span(std::int64_t x0, std::int64_t x1, std::int64_t row, std::uint32_t a) {
     constexpr std::int64_t kLimit = std::int64_t{1} << 30;
-    if (!fits_) return;
-    if (run_.spans.size() >= RunCache::kMaxSpans || std::abs(x0) > kLimit ||
+    // An empty rule (under a character without advance) paints nothing wherever it lies.
+    if (!fits_ || x0 >= x1) return;
+    if (run_.spans.size() >= RunCache::kMaxSize || std::abs(x0) > kLimit ||
         std::abs(x1) > kLimit || std::abs(row) > kLimit) {
       fits_ = false;
       return;
@@ -302,47 +312,78 @@ class RunRecorder {
   bool fits_ = true;
 };
 
-// Lays out every line of a text whole, or gives nothing when the run does not fit.
-std::optional<TextRun> layOut(const RealFont& font, std::string_view utf8, std::uint32_t format) {
+// The box a line's spans cover, and the offsets of their pixels when they are all opaque and
+// the offsets fit, in 32 bits and in what is left of the budget of a cached run.
+void finishLine(RunLine& line, std::span<const RunSpan> spans, std::int64_t stride,
+                std::size_t budget) {
+  std::int64_t pixels = 0;
+  line.opaque = true;
+  for (const RunSpan& s : spans) {
+    const bool first = line.left >= line.right;
+    line.left = first ? s.x0 : std::min(line.left, s.x0);
+    line.right = first ? s.x1 : std::max(line.right, s.x1);
+    line.top = first ? s.y : std::min(line.top, s.y);
+    line.bottom = first ? s.y + 1 : std::max(line.bottom, s.y + 1);
+    pixels += s.x1 - s.x0;
+    line.opaque = line.opaque && s.alpha == 255;
+  }
+  const std::int64_t reach = std::max(std::abs(std::int64_t{line.top}),
+                                      std::abs(std::int64_t{line.bottom})) * stride +
+                             std::max(std::abs(std::int64_t{line.left}),
+                                      std::abs(std::int64_t{line.right}));
+  line.opaque = line.opaque && reach <= INT32_MAX && pixels <= static_cast<std::int64_t>(budget);
+  if (!line.opaque) return;
+  line.pixels.reserve(static_cast<std::size_t>(pixels));
+  for (const RunSpan& s : spans)
+    for (std::int32_t x = s.x0; x < s.x1; ++x)
+      line.pixels.push_back(static_cast<std::int32_t>(s.y * stride + x));
+}
+
+// Lays out every line of a text whole for images of the stride, or gives nothing when the run
+// does not fit.
+std::optional<TextRun> layOut(const RealFont& font, std::string_view utf8, std::uint32_t format,
+                              std::int64_t stride) {
   constexpr std::int64_t kEverywhere = std::int64_t{1} << 62;
+  const bool noPrefix = (format & DT_NOPREFIX) != 0;
   Advances advance(font);
   TextRun run;
+  run.stride = stride;
   RunRecorder recorder(run);
   const std::u32string text = decodeUtf8(utf8);
   for (std::u32string_view line : splitLines(text, (format & DT_SINGLELINE) != 0)) {
     RunLine laid;
     laid.first = static_cast<std::uint32_t>(run.spans.size());
-    layOutLine(font, advance, line, (format & DT_NOPREFIX) != 0, -kEverywhere, kEverywhere,
-               recorder);
+    layOutLine(font, advance, line, noPrefix, -kEverywhere, kEverywhere, recorder);
     if (!recorder.fits()) return std::nullopt;
     laid.end = static_cast<std::uint32_t>(run.spans.size());
-    for (std::uint32_t i = laid.first; i < laid.end; ++i) {
-      const RunSpan& s = run.spans[i];
-      if (s.x0 >= s.x1) continue;  // an empty rule paints nothing wherever it lies
-      const bool first = laid.left >= laid.right;
-      laid.left = first ? s.x0 : std::min(laid.left, s.x0);
-      laid.right = first ? s.x1 : std::max(laid.right, s.x1);
-      laid.top = first ? s.y : std::min(laid.top, s.y);
-      laid.bottom = first ? s.y + 1 : std::max(laid.bottom, s.y + 1);
-    }
-    laid.width = shownWidth(advance, line, (format & DT_NOPREFIX) != 0);
-    run.lines.push_back(laid);
+    laid.width = shownWidth(advance, line, noPrefix);
+    run.lines.push_back(std::move(laid));
+  }
+  std::size_t size = run.spans.size();
+  for (RunLine& line : run.lines) {
+    finishLine(line, {run.spans.data() + line.first, line.end - line.first}, stride,
+               RunCache::kMaxSize - std::min(size, RunCache::kMaxSize));
+    size += line.pixels.size();
   }
   return run;
 }
 
 // Places a laid-out run as the text call places its lines and paints its spans: a line that
 // lies wholly inside the clip, as a caption usually does, without clipping each span.
-void paintRun(Painter& painter, const TextRun& run, std::int64_t cell, const Rect& rect,
-              std::uint32_t format) {
+// Kept out of the text call, whose inlined laying out would otherwise crowd the registers this
+// loop needs.
+[[gnu::noinline]] void paintRun(Painter& painter, const TextRun& run, std::int64_t cell,
+                                const Rect& rect, std::uint32_t format) {
   std::int64_t y = blockY(rect, cell, format);
   for (const RunLine& line : run.lines) {
     const std::int64_t x = lineX(rect, line.width, format);
     const std::span<const RunSpan> spans(run.spans.data() + line.first, line.end - line.first);
-    if (painter.contains(x + line.left, y + line.top, x + line.right, y + line.bottom)) {
-      painter.unclippedSpans(spans, x, y);
-    } else {
+    if (!painter.contains(x + line.left, y + line.top, x + line.right, y + line.bottom)) {
       for (const RunSpan& s : spans) painter.span(x + s.x0, x + s.x1, y + s.y, s.alpha);
+    } else if (line.opaque) {
+      painter.unclippedPixels(line.pixels, x, y);
+    } else {
+      painter.unclippedSpans(spans, x, y);
     }
     y += cell;
   }
@@ -417,9 +458,9 @@ void drawText(Image& image, const RealFont& font, std::string_view utf8, const R
     const std::uint32_t layoutFlags = format & (DT_SINGLELINE | DT_NOPREFIX);
     RunCache& cache = font.runs();
     std::lock_guard<std::mutex> lock(cache.mutex());
-    const TextRun* run = cache.findRun(utf8, layoutFlags);
+    const TextRun* run = cache.findRun(utf8, layoutFlags, image.width);
     if (run == nullptr) {
-      if (std::optional<TextRun> laid = layOut(font, utf8, layoutFlags))
+      if (std::optional<TextRun> laid = layOut(font, utf8, layoutFlags, image.width))
         run = cache.addRun(utf8, layoutFlags, std::move(*laid));
     }
     if (run != nullptr) {

@@ -9,10 +9,16 @@ namespace zolb::platform {
 RealFont::RealFont() : runs_(std::make_unique<RunCache>()) {}
 RealFont::~RealFont() = default;
 
-RunCache::Entry* RunCache::find(std::string_view text, std::uint32_t kind) {
+std::size_t TextRun::size() const {
+  std::size_t n = spans.size();
+  for (const RunLine& line : lines) n += line.pixels.size();
+  return n;
+}
+
+RunCache::Entry* RunCache::find(std::string_view text, std::uint32_t kind, std::int64_t stride) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     Entry& e = **it;
-    if (e.kind != kind || e.text != text) continue;
+    if (e.kind != kind || e.run.stride != stride || e.text != text) continue;
     // The entry becomes the most recent; the others keep their order.
     std::rotate(entries_.begin(), it, it + 1);
     return &e;
@@ -25,28 +31,29 @@ RunCache::Entry& RunCache::add(std::string_view text, std::uint32_t kind, TextRu
   entry->text = std::string(text);
   entry->kind = kind;
   entry->run = std::move(run);
-  spans_ += entry->run.spans.size();
+  size_ += entry->run.size();
   entries_.insert(entries_.begin(), std::move(entry));
   // The least recently used entries make room; the new one, at the front, always fits.
-  while (entries_.size() > kMaxEntries || spans_ > kMaxSpans) {
-    spans_ -= entries_.back()->run.spans.size();
+  while (entries_.size() > kMaxEntries || size_ > kMaxSize) {
+    size_ -= entries_.back()->run.size();
     entries_.pop_back();
   }
   return *entries_.front();
 }
 
-const TextRun* RunCache::findRun(std::string_view text, std::uint32_t flags) {
-  const Entry* e = find(text, flags);
+const TextRun* RunCache::findRun(std::string_view text, std::uint32_t flags,
+                                 std::int64_t stride) {
+  const Entry* e = find(text, flags, stride);
   return e != nullptr ? &e->run : nullptr;
 }
 
 const TextRun* RunCache::addRun(std::string_view text, std::uint32_t flags, TextRun run) {
-  if (text.size() > kMaxText || run.spans.size() > kMaxSpans) return nullptr;
+  if (text.size() > kMaxText || run.size() > kMaxSize) return nullptr;
   return &add(text, flags, std::move(run)).run;
 }
 
 std::optional<std::int32_t> RunCache::findWidth(std::string_view text) {
-  const Entry* e = find(text, kWidth);
+  const Entry* e = find(text, kWidth, 0);
   if (e == nullptr) return std::nullopt;
   return e->width;
 }

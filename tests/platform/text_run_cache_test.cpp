@@ -16,13 +16,14 @@ namespace {
 
 constexpr char32_t kInvisible = 0x200B;
 
-// Glyphs that make the order of painting matter: partly covered pixels, overhangs to the left
-// and right of the advance and above and below the cell, so neighbours overlap and blend.
-// U+200B has no advance and draws nothing. `scale` widens every glyph.
+// Glyphs that make the order of painting matter: partly covered pixels (unless opaque, as a
+// bitmap font's are), overhangs to the left and right of the advance and above and below the
+// cell, so neighbours overlap and blend. U+200B has no advance and draws nothing. `scale`
+// widens and heightens every glyph.
 class AwkwardFont final : public RealFont {
  public:
-  AwkwardFont(bool underline, bool strikethrough, std::int32_t scale = 1)
-      : underline_(underline), strikethrough_(strikethrough), scale_(scale) {
+  AwkwardFont(bool underline, bool strikethrough, bool opaque, std::int32_t scale = 1)
+      : underline_(underline), strikethrough_(strikethrough), opaque_(opaque), scale_(scale) {
     metrics_.ascent = 10;
     metrics_.descent = 3;
     metrics_.height = 13;
@@ -43,8 +44,10 @@ class AwkwardFont final : public RealFont {
       g.height = 9 + c % 3 + (scale_ > 1 ? 100 : 0);
       static constexpr std::uint8_t kLevels[] = {0, 64, 255, 128, 255, 200};
       for (std::int32_t y = 0; y < g.height; ++y)
-        for (std::int32_t x = 0; x < g.width; ++x)
-          g.coverage.push_back(kLevels[(y * 7 + x * 13 + c) % 6]);
+        for (std::int32_t x = 0; x < g.width; ++x) {
+          const std::uint8_t level = kLevels[(y * 7 + x * 13 + c) % 6];
+          g.coverage.push_back(opaque_ && level != 0 ? 255 : level);
+        }
     }
     return g;
   }
@@ -53,7 +56,7 @@ class AwkwardFont final : public RealFont {
 
  private:
   FontMetrics metrics_;
-  bool underline_, strikethrough_;
+  bool underline_, strikethrough_, opaque_;
   std::int32_t scale_;
   mutable std::map<char32_t, GlyphBitmap> glyphs_;
 };
@@ -99,14 +102,16 @@ const Case kCases[] = {
 };
 
 TEST(TextRunCache, PaintsWhatTheVisiblePartLayoutPaints) {
-  for (const bool rules : {false, true}) {
+  for (const int style : {0, 1, 2, 3}) {
+    const bool rules = style & 1, opaque = style & 2;
     // One font keeps the runs of every case, as a control's font keeps its captions; each
     // reference is drawn with a font of its own.
-    const AwkwardFont kept(rules, rules);
+    const AwkwardFont kept(rules, rules, opaque);
     for (const Case& c : kCases) {
       SCOPED_TRACE(::testing::Message() << '"' << c.text << "\" format " << c.format
-                                        << (rules ? " with rules" : ""));
-      const AwkwardFont reference(rules, rules);
+                                        << (rules ? " with rules" : "")
+                                        << (opaque ? " opaque" : ""));
+      const AwkwardFont reference(rules, rules, opaque);
       const Image expected = drawn(reference, padded(c.text), c.rect, c.format);
       EXPECT_EQ(drawn(kept, c.text, c.rect, c.format).px, expected.px);
       EXPECT_EQ(drawn(kept, c.text, c.rect, c.format).px, expected.px) << "drawn again";
@@ -116,8 +121,8 @@ TEST(TextRunCache, PaintsWhatTheVisiblePartLayoutPaints) {
 }
 
 TEST(TextRunCache, MoreCaptionsThanAFontKeepsStayRight) {
-  const AwkwardFont kept(true, false);
-  const AwkwardFont reference(true, false);
+  const AwkwardFont kept(true, false, true);
+  const AwkwardFont reference(true, false, true);
   for (int round = 0; round < 2; ++round) {
     for (int i = 0; i < 80; ++i) {
       const std::string text = "&Caption " + std::to_string(i);
@@ -133,8 +138,8 @@ TEST(TextRunCache, MoreCaptionsThanAFontKeepsStayRight) {
 
 TEST(TextRunCache, ACaptionTooLargeToKeepIsDrawnAllTheSame) {
   // Glyphs over a hundred rows high give more spans than a font keeps for all its captions.
-  const AwkwardFont big(true, true, 20);
-  const AwkwardFont reference(true, true, 20);
+  const AwkwardFont big(true, true, false, 20);
+  const AwkwardFont reference(true, true, false, 20);
   const std::string text = "Big &letters";
   for (const std::uint32_t format : {std::uint32_t{DT_LEFT}, DT_CENTER | kOneLine}) {
     EXPECT_EQ(drawn(big, text, {-300, -40, 60, 30}, format).px,
