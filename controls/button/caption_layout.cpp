@@ -81,6 +81,21 @@ void applyFont(Surface& surface, const FontProperties& font) {
   skipOnFailure([&] { surface.setFontUnderline(font.underline); });
 }
 
+CaptionLayoutInput captionInput(std::string_view caption, std::int32_t alignment,
+                                std::int32_t pictureAlignment, std::int32_t frameDistance,
+                                std::int32_t style, const InteractionState& state) {
+  CaptionLayoutInput in;
+  in.caption = caption;
+  in.alignment = alignment;
+  in.pictureAlignment = pictureAlignment;
+  in.frameDistance = frameDistance;
+  in.style = style;
+  in.pressed = state.Pressed;
+  in.hovering = state.Hovering;
+  in.hasFocus = state.HasFocus;
+  return in;
+}
+
 std::optional<CaptionPlacement> placeCaption(const CaptionLayoutInput& in,
                                              const CaptionMeasures& m,
                                              const CaptionLayoutVariant& v) {

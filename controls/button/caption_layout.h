@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "button/interaction.h"
 #include "zolb/foundation/enums.h"
 #include "zolb/foundation/surface.h"
 #include "zolb/foundation/types.h"
@@ -66,6 +67,12 @@ struct CaptionLayoutInput {
   bool hovering = false;
   bool hasFocus = false;
 };
+
+// The layout input of a face from the control's properties (enumeration values) and its
+// interaction flags.
+CaptionLayoutInput captionInput(std::string_view caption, std::int32_t alignment,
+                                std::int32_t pictureAlignment, std::int32_t frameDistance,
+                                std::int32_t style, const InteractionState& state);
 
 // The sizes the layout works with: the surface W x H, the picture width P (also its height) and
 // the caption extent tw x th (0 for a blank caption).

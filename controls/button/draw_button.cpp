@@ -3,6 +3,7 @@
 // with the toggle button; the flat Normal look is drawn here.
 #include "button/face_looks.h"
 #include "button/face_redraw.h"
+#include "button/input_handlers.h"
 #include "button/marvolt_button3.h"
 #include "zolb/foundation/errors.h"
 
@@ -42,12 +43,7 @@ void MarvoltButton3::drawVistaLook(Surface& s) {
   button::drawVistaLook(s, state_, lookInput(s), [this] { return backColor_; });
 }
 
-void MarvoltButton3::releaseKeyClick() {
-  if (!state_.KeyClickPending) return;
-  state_.KeyClickPending = false;
-  state_.Pressed = false;
-  DrawButton();
-}
+void MarvoltButton3::releaseKeyClick() { button::releaseKeyClick(input()); }
 
 void MarvoltButton3::drawNormalLook(Surface& s) {
   if (!enabled_) state_.HasFocus = false;
@@ -63,23 +59,14 @@ void MarvoltButton3::drawNormalLook(Surface& s) {
   } else {
     skipOnFailure([&] { edge = {0, 0, roundHalfEven(s.scaleWidth()), roundHalfEven(s.scaleHeight())}; });
   }
-  if (sunken)
-    skipOnFailure([&] { s.box(1, 1, s.scaleWidth() - 2, s.scaleHeight() - 2, kSysButtonShadow); });
-  else
-    skipOnFailure([&] { s.drawEdge(edge, EDGE_RAISED, BF_RECT); });
+  button::drawNormalEdge(s, sunken, edge);
   DrawCaptionAndPicture(s, PictureWidthPx, enabled_);
 }
 
 void MarvoltButton3::DrawCaptionAndPicture(Surface& s, float pictureWidthPx, bool enabled) {
-  button::CaptionLayoutInput in;
-  in.caption = caption_;
-  in.alignment = value(alignment_);
-  in.pictureAlignment = value(alignmentPicture_);
-  in.frameDistance = value(abstandRahmen_);
-  in.style = value(btnStyle_);
-  in.pressed = state_.Pressed;
-  in.hovering = state_.Hovering;
-  in.hasFocus = state_.HasFocus;
+  const button::CaptionLayoutInput in =
+      button::captionInput(caption_, value(alignment_), value(alignmentPicture_),
+                           value(abstandRahmen_), value(btnStyle_), state_);
   button::DrawCaptionAndPicture(s, in, button::pushButtonLayout(swBtn_), font_, foreColor_,
                                 enabled, picBild_.picture, pictureWidthPx);
 }

@@ -60,4 +60,11 @@ void drawVistaLook(Surface& s, InteractionState& state, const LookInput& in,
   in.releaseKeyClick();
 }
 
+void drawNormalEdge(Surface& s, bool sunken, const Rect& edgeRect) {
+  if (sunken)
+    skipOnFailure([&] { s.box(1, 1, s.scaleWidth() - 2, s.scaleHeight() - 2, kSysButtonShadow); });
+  else
+    skipOnFailure([&] { s.drawEdge(edgeRect, EDGE_RAISED, BF_RECT); });
+}
+
 }  // namespace zolb::button

@@ -1,6 +1,6 @@
 // The XP and Vista looks of a whole button face, shared by the push button and the toggle
 // button: the disabled face, the body of the current state, the caption and picture, the state
-// overlay and, in the XP look, the frame. The controls differ in their colour properties, in
+// overlay and, in the XP look, the frame; and the edge of their flat Normal looks. The controls differ in their colour properties, in
 // when the pressed face shows and in where the outer corner pixels take their colour from, so
 // the caller passes these. Every drawing step is skipped when it fails; nothing is reported.
 #pragma once
@@ -35,5 +35,9 @@ void drawXPLook(Surface& surface, InteractionState& state, const LookInput& in,
 // A disabled face loses the focus flag. outerCorner gives the four outer corner pixels.
 void drawVistaLook(Surface& surface, InteractionState& state, const LookInput& in,
                    const CornerColour& outerCorner);
+
+// The edge inside the flat Normal look: the button-shadow outline one pixel in while sunken,
+// else the system's raised edge around edgeRect.
+void drawNormalEdge(Surface& surface, bool sunken, const Rect& edgeRect);
 
 }  // namespace zolb::button

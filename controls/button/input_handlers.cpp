@@ -66,6 +66,13 @@ void showKeyClick(const InputTarget& t) {
   t.redraw();
 }
 
+void releaseKeyClick(const InputTarget& t) {
+  if (!t.state.KeyClickPending) return;
+  t.state.KeyClickPending = false;
+  t.state.Pressed = false;
+  t.redraw();
+}
+
 void releaseKey(const InputTarget& t) {
   t.state.Pressed = false;
   t.redraw();

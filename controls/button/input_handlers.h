@@ -39,6 +39,10 @@ void changeFocus(const InputTarget& t, bool hasFocus);
 void pressAccessKey(const InputTarget& t);
 // The start of a keyboard click: the pressed face is drawn once and released by the redraw.
 void showKeyClick(const InputTarget& t);
+// Called by a redraw that has drawn a keyboard click's pressed face: clears the pending click
+// and the pressed flag and draws the whole control once more, released, before that redraw
+// goes on.
+void releaseKeyClick(const InputTarget& t);
 // KeyUp: the pressed flag clears and the control redraws, enabled or not.
 void releaseKey(const InputTarget& t);
 // MouseDown: records button and position (a position beyond the 32-bit range is the host's

@@ -1,6 +1,7 @@
 // DrawCheckbox: clears the surface and paints box, caption and mark anew for the look and the
 // interaction state. Every step is guarded on its own inside the routines it calls, so the
 // redraw never reports a failure.
+#include "button/input_handlers.h"
 #include "checkbox/marvolt_checkbox3.h"
 #include "zolb/foundation/errors.h"
 
@@ -19,12 +20,7 @@ void MarvoltCheckbox3::DrawCheckbox() {
 
 // A key click shows its pressed look for one pass: the flags are cleared and the whole
 // check box is drawn once more, released, before this pass goes on.
-void MarvoltCheckbox3::releaseKeyClick() {
-  if (!state_.KeyClickPending) return;
-  state_.KeyClickPending = false;
-  state_.Pressed = false;
-  DrawCheckbox();
-}
+void MarvoltCheckbox3::releaseKeyClick() { button::releaseKeyClick(input()); }
 
 void MarvoltCheckbox3::drawXPLook() {
   const auto& st = state_;

@@ -6,6 +6,7 @@
 // drawn here.
 #include "button/face_looks.h"
 #include "button/face_redraw.h"
+#include "button/input_handlers.h"
 #include "switching/switching_button3.h"
 #include "switching/toggle_layout.h"
 #include "zolb/foundation/errors.h"
@@ -56,12 +57,7 @@ void SwitchingButton3::drawVistaLook(Surface& s) {
   button::drawVistaLook(s, state_, lookInput(s), button::surfaceBackColour(s));
 }
 
-void SwitchingButton3::releaseKeyClick() {
-  if (!state_.KeyClickPending) return;
-  state_.KeyClickPending = false;
-  state_.Pressed = false;
-  DrawSwitchingButton();
-}
+void SwitchingButton3::releaseKeyClick() { button::releaseKeyClick(input()); }
 
 void SwitchingButton3::drawNormalLook(Surface& s) {
   if (!enabled_) {
@@ -82,23 +78,14 @@ void SwitchingButton3::drawNormalLook(Surface& s) {
     s.filledBox(1, 1, s.scaleWidth() - 2, s.scaleHeight() - 2,
                 steuerelementinhalt_ ? backColorTrue_ : backColorFalse_);
   });
-  if (sunken)
-    skipOnFailure([&] { s.box(1, 1, s.scaleWidth() - 2, s.scaleHeight() - 2, kSysButtonShadow); });
-  else
-    skipOnFailure([&] { s.drawEdge(edge, EDGE_RAISED, BF_RECT); });
+  button::drawNormalEdge(s, sunken, edge);
   DrawCaptionAndPicture(s, PictureWidthPx, enabled_);
 }
 
 void SwitchingButton3::DrawCaptionAndPicture(Surface& s, float pictureWidthPx, bool enabled) {
-  button::CaptionLayoutInput in;
-  in.caption = currentCaption();
-  in.alignment = value(alignment_);
-  in.pictureAlignment = value(alignmentPicture_);
-  in.frameDistance = value(abstandRahmen_);
-  in.style = value(btnStyle_);
-  in.pressed = state_.Pressed;
-  in.hovering = state_.Hovering;
-  in.hasFocus = state_.HasFocus;
+  const button::CaptionLayoutInput in =
+      button::captionInput(currentCaption(), value(alignment_), value(alignmentPicture_),
+                           value(abstandRahmen_), value(btnStyle_), state_);
   button::DrawCaptionAndPicture(s, in, switching::toggleLayout(), font_, foreColor_, enabled,
                                 currentPicture(), pictureWidthPx);
 }
