@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "button/enum_value.h"
 #include "zolb/foundation/access_key.h"
 #include "zolb/foundation/dispatch.h"
 #include "zolb/foundation/errors.h"
@@ -11,10 +12,7 @@ namespace {
 
 using B = MarvoltButton3;
 
-template <typename E>
-E asEnum(const Variant& v) {
-  return static_cast<E>(v.toLong());
-}
+using button::asEnum;
 
 // Property access by name, through the button's own getters and setters.
 const PropertyDispatch<B>& dispatch() {

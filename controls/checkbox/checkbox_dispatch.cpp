@@ -1,5 +1,6 @@
 // Property access by name for the check box: each published property mapped to its own getter
 // and setter, with the value already converted to the property's declared type.
+#include "button/enum_value.h"
 #include "checkbox/marvolt_checkbox3.h"
 #include "zolb/foundation/dispatch.h"
 #include "zolb/foundation/errors.h"
@@ -9,10 +10,7 @@ namespace {
 
 using C = MarvoltCheckbox3;
 
-template <typename E>
-E asEnum(const Variant& v) {
-  return static_cast<E>(v.toLong());
-}
+using button::asEnum;
 
 const PropertyDispatch<C>& dispatch() {
   static const PropertyDispatch<C> table(

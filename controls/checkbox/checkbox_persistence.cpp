@@ -1,6 +1,7 @@
 // The values of a new check box and its stored set. Each assignment goes through the
 // property's own setter; a step that fails is skipped and the next one runs, in all three
 // handlers.
+#include "button/enum_value.h"
 #include "checkbox/marvolt_checkbox3.h"
 #include "zolb/foundation/access_key.h"
 #include "zolb/foundation/errors.h"
@@ -16,10 +17,7 @@ constexpr OLE_COLOR kDefaultForeColor = 0;
 Variant asLong(OLE_COLOR c) { return static_cast<std::int32_t>(c); }
 OLE_COLOR colourOf(const Variant& v) { return static_cast<OLE_COLOR>(v.toLong()); }
 
-template <typename E>
-E enumOf(const Variant& v) {
-  return static_cast<E>(v.toLong());
-}
+using button::asEnum;
 
 }  // namespace
 
@@ -88,13 +86,13 @@ void MarvoltCheckbox3::ReadProperties(PropertyBag& bag) {
   read("SymbolColor", asLong(kDefaultSymbolColor), [&](V v) { setSymbolColor(colourOf(v)); });
   read("ForeColor", asLong(kDefaultForeColor), [&](V v) { setForeColor(colourOf(v)); });
   read("ChkboxGroesse", std::int32_t{12},
-       [&](V v) { setChkboxGroesse(enumOf<axSChkGroesse>(v)); });
+       [&](V v) { setChkboxGroesse(asEnum<axSChkGroesse>(v)); });
   read("BackColorForm", asLong(kDefaultBackColorForm),
        [&](V v) { setBackColorForm(colourOf(v)); });
-  read("Alignment", std::int32_t{0}, [&](V v) { setAlignment(enumOf<axSChkAlignment>(v)); });
+  read("Alignment", std::int32_t{0}, [&](V v) { setAlignment(asEnum<axSChkAlignment>(v)); });
   read("AbstandRahmen", std::int32_t{2},
-       [&](V v) { setAbstandRahmen(enumOf<SChkFocusRectDistance>(v)); });
-  read("BtnStyle", std::int32_t{0}, [&](V v) { setBtnStyle(enumOf<axSChkStyle>(v)); });
+       [&](V v) { setAbstandRahmen(asEnum<SChkFocusRectDistance>(v)); });
+  read("BtnStyle", std::int32_t{0}, [&](V v) { setBtnStyle(asEnum<axSChkStyle>(v)); });
   read("CaptionTrue", "True", [&](V v) { setCaptionTrue(v.toText()); });
   read("CaptionFalse", "False", [&](V v) { setCaptionFalse(v.toText()); });
   read("Enabled", true, [&](V v) { setEnabled(v.toBoolean()); });
@@ -108,7 +106,7 @@ void MarvoltCheckbox3::ReadProperties(PropertyBag& bag) {
   read("Steuerelementinhalt", false, [&](V v) { setSteuerelementinhalt(v.toBoolean()); });
   read("Wert", false, [&](V v) { setWert(v.toBoolean()); });
   read("SymbolStyle", std::int32_t{0},
-       [&](V v) { setSymbolStyle(enumOf<axSChkSymbolStyle>(v)); });
+       [&](V v) { setSymbolStyle(asEnum<axSChkSymbolStyle>(v)); });
   // The stored font comes after the six single attributes and overrides them all.
   skipOnFailure([&] { setFont(bag.read("Font", site_.ambientFont()).toFont()); });
   // A stored access key wins over the one the caption setters derived, and is handed to the

@@ -1,6 +1,7 @@
 // Property access by name, through the toggle's own getters and setters, and its one method.
 #include <string>
 
+#include "button/enum_value.h"
 #include "switching/switching_button3.h"
 #include "zolb/foundation/dispatch.h"
 #include "zolb/foundation/errors.h"
@@ -10,10 +11,7 @@ namespace {
 
 using S = SwitchingButton3;
 
-template <typename E>
-E asEnum(const Variant& v) {
-  return static_cast<E>(v.toLong());
-}
+using button::asEnum;
 
 const PropertyDispatch<S>& dispatch() {
   static const PropertyDispatch<S> table{

@@ -2,6 +2,7 @@
 // getter and setter, with the value already converted to the property's declared type.
 #include <string>
 
+#include "button/enum_value.h"
 #include "updown/marvolt_updown_control3.h"
 #include "zolb/foundation/dispatch.h"
 #include "zolb/foundation/errors.h"
@@ -11,10 +12,7 @@ namespace {
 
 using U = MarvoltUpDownControl3;
 
-template <typename E>
-E asEnum(const Variant& v) {
-  return static_cast<E>(v.toLong());
-}
+using button::asEnum;
 
 const PropertyDispatch<U>& dispatch() {
   static const PropertyDispatch<U> table(
