@@ -190,8 +190,13 @@ std::array<TriVertex, 3> byRow(std::array<TriVertex, 3> v) {
 // One triangle: rows from the top vertex's y up to, not including, the bottom one's; on each
 // row the span between the long edge v0-v2 and the edge v0-v1 (above v1) or v1-v2 (from v1
 // on), right end excluded; the colour by barycentric weights of the pixel, in integers.
+// A row span a triangle painted: columns [lo, hi) of row y.
+struct Span {
+  std::int32_t y, lo, hi;
+};
+
 template <typename Int>
-void triangle(Image& img, const std::array<TriVertex, 3>& v) {
+void triangle(Image& img, const std::array<TriVertex, 3>& v, std::vector<Span>& painted) {
   const Int x0 = v[0].x, y0 = v[0].y, x1 = v[1].x, y1 = v[1].y, x2 = v[2].x, y2 = v[2].y;
   const Int det = (y2 - y1) * (x2 - x0) - (x2 - x1) * (y2 - y0);
   if (det == 0) return;
@@ -239,6 +244,9 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v) {
     const Int lo = std::max<Int>(std::min(xa, xb), 0);
     const Int hi = std::min<Int>(std::max(xa, xb), img.width);
     std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
+    if (lo < hi)
+      painted.push_back({static_cast<std::int32_t>(y), static_cast<std::int32_t>(lo),
+                         static_cast<std::int32_t>(hi)});
     if (constantRows) {
       if (lo < hi)
         std::fill(row + static_cast<std::int64_t>(lo), row + static_cast<std::int64_t>(hi),
@@ -263,16 +271,62 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v) {
   }
 }
 
+// A triangle as painted on an image of one size: its spans and their pixels. Controls draw the
+// same triangles on every redraw (a box's corner gradient, often twice in one), so the last few
+// are kept (one store per thread) and drawn again by copying the pixels instead of working out
+// each one. Only triangles of up to kMaxKeptPixels visible pixels are kept.
+struct PaintedTriangle {
+  std::array<TriVertex, 3> v{};
+  std::int32_t width = -1, height = -1;
+  std::vector<Span> spans;
+  std::vector<std::uint32_t> pixels;
+};
+constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 16;
+
+bool sameTriangle(const std::array<TriVertex, 3>& a, const std::array<TriVertex, 3>& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].red != b[i].red ||
+        a[i].green != b[i].green || a[i].blue != b[i].blue)
+      return false;
+  return true;
+}
+
 void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
   const std::array<TriVertex, 3> v = byRow(vertices);
+  thread_local std::array<PaintedTriangle, 4> kept;
+  thread_local std::size_t next = 0;
+  for (const PaintedTriangle& k : kept) {
+    if (k.width != img.width || k.height != img.height || !sameTriangle(k.v, v)) continue;
+    const std::uint32_t* from = k.pixels.data();
+    for (const Span& span : k.spans) {
+      std::copy(from, from + (span.hi - span.lo), img.row(span.y) + span.lo);
+      from += span.hi - span.lo;
+    }
+    return;
+  }
+
+  PaintedTriangle& k = kept[next];
+  next = (next + 1) % kept.size();
+  k.width = -1;  // not kept unless it is small enough
+  k.spans.clear();
   const bool narrow = std::all_of(v.begin(), v.end(), [](const TriVertex& p) {
     return std::abs(std::int64_t{p.x}) <= kNarrowTriangle &&
            std::abs(std::int64_t{p.y}) <= kNarrowTriangle;
   });
   if (narrow)
-    triangle<std::int64_t>(img, v);
+    triangle<std::int64_t>(img, v, k.spans);
   else
-    triangle<Int128>(img, v);
+    triangle<Int128>(img, v, k.spans);
+
+  std::size_t count = 0;
+  for (const Span& span : k.spans) count += static_cast<std::size_t>(span.hi - span.lo);
+  if (count > kMaxKeptPixels) return;
+  k.pixels.clear();
+  for (const Span& span : k.spans)
+    k.pixels.insert(k.pixels.end(), img.row(span.y) + span.lo, img.row(span.y) + span.hi);
+  k.v = v;
+  k.width = img.width;
+  k.height = img.height;
 }
 
 // Two triangles that split an axis-aligned rectangle along one diagonal, with one colour

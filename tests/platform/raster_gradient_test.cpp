@@ -254,6 +254,47 @@ TEST(RasterGradientTriangle, EveryShapeFollowsTheDefinition) {
   }
 }
 
+// Triangles drawn again are copied from what they painted before; a triangle that repeats one
+// of a few recent ones, or differs from it only in a vertex's order, place or colour, or
+// lands on a surface of another size, still paints exactly what its definition says, over
+// whatever the surface held.
+TEST(RasterGradientTriangle, RepeatedTrianglesFollowTheDefinition) {
+  Sequence random(4242);
+  std::vector<std::array<TriVertex, 3>> pool;
+  for (int i = 0; i < 7; ++i) {
+    std::array<TriVertex, 3> v{};
+    for (TriVertex& p : v)
+      p = {static_cast<std::int32_t>(random.next(-6, 20)),
+           static_cast<std::int32_t>(random.next(-6, 16)),
+           static_cast<std::uint16_t>(random.next(0, 0xFFFF)),
+           static_cast<std::uint16_t>(random.next(0, 0xFFFF)),
+           static_cast<std::uint16_t>(random.next(0, 0xFFFF)), 0};
+    pool.push_back(v);
+  }
+  for (int round = 0; round < 300; ++round) {
+    std::array<TriVertex, 3> v = pool[static_cast<std::size_t>(random.next(0, 6))];
+    switch (random.next(0, 5)) {
+      case 0: std::swap(v[0], v[random.next(1, 2)]); break;
+      case 1: v[random.next(0, 2)].x += 1; break;
+      case 2: v[random.next(0, 2)].green ^= 0x0100; break;
+      default: break;  // a triangle seen before
+    }
+    const std::int32_t w = random.next(0, 1) ? 17 : 16, h = random.next(0, 1) ? 13 : 12;
+    auto s = pixelSurface(w, h);
+    s.pset(static_cast<float>(random.next(0, w - 1)), static_cast<float>(random.next(0, h - 1)),
+           RGB(1, 2, 3));
+    std::vector<OLE_COLOR> before;
+    for (std::int32_t y = 0; y < h; ++y)
+      for (std::int32_t x = 0; x < w; ++x) before.push_back(s.pixel(x, y));
+    const std::array<GradientTriangle, 1> t{{{0, 1, 2}}};
+    s.gradientFill(v, t);
+    std::vector<OLE_COLOR> after;
+    for (std::int32_t y = 0; y < h; ++y)
+      for (std::int32_t x = 0; x < w; ++x) after.push_back(s.pixel(x, y));
+    ASSERT_EQ(after, triangleByDefinition(before, w, h, v)) << "round " << round;
+  }
+}
+
 // Two triangles given in one call paint what they paint one call each: rectangles split
 // along either diagonal, with the colour shared along the top and bottom sides or not, with
 // corners in every order, partly outside the surface, and pairs that share a side instead of
