@@ -1,4 +1,4 @@
-#include "text_runs.h"
+#include "text_run_cache.h"
 
 #include <algorithm>
 
@@ -8,12 +8,6 @@ namespace zolb::platform {
 
 RealFont::RealFont() : runs_(std::make_unique<RunCache>()) {}
 RealFont::~RealFont() = default;
-
-std::size_t TextRun::size() const {
-  std::size_t n = spans.size();
-  for (const RunLine& line : lines) n += line.pixels.size();
-  return n;
-}
 
 RunCache::Entry* RunCache::find(std::string_view text, std::uint32_t kind, std::int64_t stride) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {

@@ -1,6 +1,6 @@
-// Captions laid out once per font: a control measures and draws the same caption with the same
-// font on every redraw, so the text calls keep what they worked out for short texts with the
-// font and only place and paint it the next time.
+// What a font keeps of the texts measured and drawn with it: a control measures and draws the
+// same caption with the same font on every redraw, so the text calls keep the widths and runs
+// of short texts and only place and paint them the next time.
 #pragma once
 
 #include <cstdint>
@@ -11,42 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "text_runs.h"
+
 namespace zolb::platform {
-
-// A horizontal run of pixels [x0, x1) on row y of a line's cell, relative to the line's start
-// and cell top, painted in the text colour at coverage alpha (255 opaque).
-struct RunSpan {
-  std::int32_t x0 = 0;
-  std::int32_t x1 = 0;
-  std::int32_t y = 0;
-  std::uint32_t alpha = 0;
-};
-
-// One line of a laid-out text: its width after prefix processing, its spans (a range of
-// TextRun::spans) and the box they cover, half-open and relative like the spans. A line whose
-// spans are all opaque, as every line of a bitmap font is, paints the same in any order, so it
-// also lists its pixels as offsets from its start in an image of the run's stride: painting a
-// line that lies inside the clip then costs one store per pixel.
-struct RunLine {
-  std::int64_t width = 0;
-  std::uint32_t first = 0;
-  std::uint32_t end = 0;
-  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
-  bool opaque = false;  // pixels lists every pixel of the spans
-  std::vector<std::int32_t> pixels;
-};
-
-// A text laid out with a font for images of one width (the stride): every glyph, prefix
-// underline and font rule of each line as spans, in the order the text call paints them
-// (overlapping glyphs blend in that order).
-struct TextRun {
-  std::int64_t stride = 0;
-  std::vector<RunLine> lines;
-  std::vector<RunSpan> spans;
-
-  // What the run holds, in spans and pixel offsets, for the cache's budget.
-  std::size_t size() const;
-};
 
 // The runs and widths of the texts most recently measured or drawn with one font, most recent
 // first. Only texts of at most kMaxText bytes are kept, and the spans and pixel offsets of all
