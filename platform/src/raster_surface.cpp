@@ -61,7 +61,10 @@ double RasterSurface::toPx(float units) const {
   return std::floor(double{units} * scale_.pxNum / scale_.unitDen);
 }
 
-std::uint32_t RasterSurface::pixelOf(OLE_COLOR c) const { return toPixel(resolveColor(c)); }
+// toPixel drops the top byte, so only system colours need the palette.
+std::uint32_t RasterSurface::pixelOf(OLE_COLOR c) const {
+  return toPixel(isSystemColor(c) ? resolveColor(c) : c);
+}
 
 void RasterSurface::cls() {
   pendingFill_ = pixelOf(back_);
@@ -128,12 +131,30 @@ float RasterSurface::textHeight(std::string_view text) const {
 }
 
 void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  const double ax = toPx(x1), ay = toPx(y1), bx = toPx(x2), by = toPx(y2);
+  const bool finite =
+      std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
+  // A line along an axis is the run of pixels from its start up to, not including, its end:
+  // a rectangle, painted like a box's side. (Beyond 2^53 the end's neighbour rounds, but
+  // there the clip moves it to just outside the image either way.)
+  if (finite && ay == by && ax != bx) {
+    paint(ax < bx ? raster::clipRect(image_, ax, ay, bx - 1, ay)
+                  : raster::clipRect(image_, bx + 1, ay, ax, ay),
+          pixelOf(c));
+    return;
+  }
+  if (finite && ax == bx && ay != by) {
+    paint(ay < by ? raster::clipRect(image_, ax, ay, ax, by - 1)
+                  : raster::clipRect(image_, ax, by + 1, ax, ay),
+          pixelOf(c));
+    return;
+  }
   settle();
-  raster::drawLine(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2), pixelOf(c));
+  raster::drawLine(image_, ax, ay, bx, by, pixelOf(c));
 }
 
 void RasterSurface::paint(const PixelRect& r, std::uint32_t px) {
-  cover(r);
+  if (pendingFill_) cover(r);
   raster::fill(image_, r, px);
 }
 
@@ -155,7 +176,12 @@ void RasterSurface::filledBox(float x1, float y1, float x2, float y2, OLE_COLOR 
 
 void RasterSurface::pset(float x, float y, OLE_COLOR c) {
   const double px = toPx(x), py = toPx(y);
-  paint(raster::clipRect(image_, px, py, px, py), pixelOf(c));
+  // A point is one pixel or none, so there is no rectangle to clip; NaN fails every test.
+  if (!(px >= 0 && py >= 0 && px < image_.width && py < image_.height)) return;
+  const auto ix = static_cast<std::int32_t>(px), iy = static_cast<std::int32_t>(py);
+  const std::uint32_t value = pixelOf(c);
+  if (pendingFill_) cover({ix, iy, ix + 1, iy + 1});
+  image_.row(iy)[ix] = value;
 }
 
 void RasterSurface::circle(float cx, float cy, float radius, OLE_COLOR c) {

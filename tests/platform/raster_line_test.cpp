@@ -147,6 +147,45 @@ TEST(RasterLine, VeryLongLinesMatchShortOnes) {
   }
 }
 
+// Lines along an axis are drawn as one run: every pixel from the start up to, not including,
+// the end, in either direction, with ends near the surface, on its edges, one pixel apart and
+// far beyond it, and in other scale modes.
+TEST(RasterLine, AxisLinesAreTheRunFromStartToEnd) {
+  Sequence seq(11);
+  constexpr std::int32_t kW = 9, kH = 7;
+  auto coordinate = [&](std::int32_t size) -> double {
+    switch (seq.next(0, 5)) {
+      case 0: return std::ldexp(seq.next(0, 1) ? 1.0 : -1.0, static_cast<int>(seq.next(20, 100)));
+      case 1: return static_cast<double>(exactFloatValue(seq, 37));
+      default: return static_cast<double>(seq.next(-3, size + 2));
+    }
+  };
+  auto inRun = [](double v, double start, double end) {
+    return start < end ? (start <= v && v < end) : (end < v && v <= start);
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const bool flat = i % 2 == 0;
+    const double along1 = coordinate(flat ? kW : kH), along2 = coordinate(flat ? kW : kH);
+    const double across = static_cast<double>(seq.next(-1, (flat ? kH : kW)));
+    Pixels expected;
+    for (std::int32_t v = 0; v < (flat ? kW : kH); ++v)
+      if (inRun(v, along1, along2) && across >= 0 && across < (flat ? kH : kW))
+        expected.emplace(flat ? v : static_cast<std::int64_t>(across),
+                         flat ? static_cast<std::int64_t>(across) : v);
+    const auto f = [](double v) { return static_cast<float>(v); };
+    const Pixels got = flat ? drawn(kW, kH, f(along1), f(across), f(along2), f(across))
+                            : drawn(kW, kH, f(across), f(along1), f(across), f(along2));
+    ASSERT_EQ(got, expected) << (flat ? "row " : "column ") << across << " from " << along1
+                             << " to " << along2;
+  }
+  auto s = pixelSurface(8, 3);
+  s.setScaleMode(ScaleMode::Points);  // 3 points are 4 pixels
+  s.line(6, 1.5f, 0, 1.5f, kInk);     // from pixel 8 back to 0 on row 2
+  s.line(0.75f, 0, 0.75f, 1.5f, kInk);  // column 1 down to row 2
+  EXPECT_EQ(inked(s), (Pixels{{1, 0}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2},
+                              {7, 2}}));
+}
+
 TEST(RasterLine, HalvesFarAwayStillGoUpOrLeft) {
   // The midpoint of these lines is exactly column (or row) 0, where the line passes between
   // two pixels; from the next column on it is past the half.
