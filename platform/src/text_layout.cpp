@@ -35,6 +35,7 @@ class PlacedPainter {
  public:
   PlacedPainter(Painter& painter, std::int64_t x, std::int64_t y)
       : painter_(painter), x_(x), y_(y) {}
+  bool full() const { return false; }
   void glyph(const GlyphBitmap& g, std::int64_t pen) { painter_.glyph(g, x_ + pen, y_); }
   void span(std::int64_t x0, std::int64_t x1, std::int64_t row, std::uint32_t a) {
     painter_.span(x_ + x0, x_ + x1, y_ + row, a);

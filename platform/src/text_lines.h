@@ -85,7 +85,8 @@ std::int64_t blockY(const Rect& rect, std::int64_t h, std::uint32_t format);
 // a little (accents, italics), so a margin of one cell height decides which characters are
 // worth looking at: those wholly before `from` are passed over, and the walk ends past `to`.
 // The font's own rules then end at the pen where the walk ended, which lies beyond `to` just
-// as the line's end would.
+// as the line's end would. The walk also ends when out.full() says nothing more is wanted, so
+// that no glyph is rendered for nothing.
 template <typename Out>
 void layOutLine(const RealFont& font, Advances& advance, std::u32string_view line, bool noPrefix,
                 std::int64_t from, std::int64_t to, Out& out) {
@@ -97,7 +98,7 @@ void layOutLine(const RealFont& font, Advances& advance, std::u32string_view lin
   const std::int64_t margin = m.height;
   std::int64_t pen = 0;
   forEachShown(line, noPrefix, [&](char32_t c, bool prefixed) {
-    if (pen - margin >= to) return false;
+    if (pen - margin >= to || out.full()) return false;
     const std::int32_t adv = advance(c);
     if (pen + adv + margin > from) out.glyph(font.glyph(c), pen);
     if (prefixed) out.span(pen, pen + adv - 1, underlineRow, 255);

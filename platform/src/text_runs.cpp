@@ -20,6 +20,8 @@ class RunRecorder {
  public:
   explicit RunRecorder(TextRun& run) : run_(run) {}
   bool fits() const { return fits_; }
+  // A run that does not fit is given up: the walk need not render any more glyphs for it.
+  bool full() const { return !fits_; }
 
   void glyph(const GlyphBitmap& g, std::int64_t pen) {
     const std::int64_t left = pen + g.left;

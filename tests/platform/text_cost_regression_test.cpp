@@ -25,6 +25,9 @@ class CountingFont final : public RealFont {
     box_.height = 9;
     box_.coverage.assign(45, 255);
   }
+  // The same font drawing every character as the glyph given.
+  explicit CountingFont(GlyphBitmap glyph) : CountingFont() { box_ = std::move(glyph); }
+
   const FontMetrics& metrics() const override { return metrics_; }
   std::int32_t advance(char32_t) const override {
     ++advances;
@@ -90,6 +93,24 @@ TEST(TextCost, LinesOutsideTheClipAreNotVisited) {
   drawText(shifted, above, lines, {0, -13 * 99'990, 40, 30}, DT_LEFT, 0);
   EXPECT_LE(above.glyphs, 20);
   EXPECT_GT(above.glyphs, 0);
+}
+
+TEST(TextCost, AShortCaptionOfGlyphsTooLargeToKeepRendersOnlyWhatIsVisible) {
+  // A caption of a few hundred bytes is normally laid out whole and kept with the font. With
+  // glyphs of a huge size (here a checkerboard of 100 x 400 pixels) it cannot be kept, and
+  // laying it out is given up before every glyph of it has been asked for.
+  GlyphBitmap checkerboard;
+  checkerboard.width = 100;
+  checkerboard.height = 400;
+  for (int y = 0; y < checkerboard.height; ++y)
+    for (int x = 0; x < checkerboard.width; ++x)
+      checkerboard.coverage.push_back((x + y) % 2 ? 0 : 255);
+  CountingFont font(checkerboard);
+  Image image(100, 20, 0xFFFFFFFFu);
+  drawText(image, font, std::string(250, 'W'), {0, 0, 100, 20}, DT_LEFT, 0);
+  // 17 characters reach the image, a few more lie within the margin.
+  EXPECT_LE(font.glyphs, 25);
+  EXPECT_EQ(image.at(0, 0), 0xFF000000u);
 }
 
 TEST(TextCost, MeasuringAsksForEachCharacterOnce) {
