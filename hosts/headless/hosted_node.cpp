@@ -130,7 +130,9 @@ class Node::Handle final : public EmbeddedControl {
   }
 
  private:
-  enum class Operation : std::size_t { left, top, width, height, setLeft, setTop, setWidth, setHeight };
+  enum class Operation : std::size_t {
+    left, top, width, height, setLeft, setTop, setWidth, setHeight
+  };
   static constexpr std::array<std::string_view, 8> kOperationNames{
       "left", "top", "width", "height", "setLeft", "setTop", "setWidth", "setHeight"};
   void check(Operation operation) const { counters_.check(operation); }

@@ -86,6 +86,20 @@ TEST_F(CompositionTest, ElementsStackTopmostFirstAndHiddenOnesAreNotShown) {
             (std::vector<std::uint32_t>{kGreen, kGreen, kGreen, kGreen, kRed, kRed}));
 }
 
+TEST_F(CompositionTest, ElementsKeepTheirPlaceWhileMoreAreAdded) {
+  // Controls keep the reference addImageElement returns and add further elements after it.
+  auto& hosted = place("ProbeControl", 2, 1);
+  ImageElement& first =
+      hosted.site().addImageElement({"first", "z", solid(1, 1, kRed), 0, 0, 15, 15, false});
+  for (int i = 0; i < 100; ++i)
+    hosted.site().addImageElement({"filler", "", solid(1, 1, kGreen), 15, 0, 15, 15, false, false});
+  first.left = 15;
+  const auto list = hosted.site().imageElements();
+  ASSERT_EQ(list.size(), 101u);
+  EXPECT_EQ(list[0], &first);
+  EXPECT_EQ(row(hosted.compose(), 0), (std::vector<std::uint32_t>{kBlue, kRed}));
+}
+
 TEST_F(CompositionTest, ElementsBeyondTheSurfaceAreClippedWithoutWork) {
   const float huge = std::numeric_limits<float>::max();
   const float nan = std::numeric_limits<float>::quiet_NaN();
