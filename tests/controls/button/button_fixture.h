@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,6 +55,13 @@ class ButtonTest : public ::testing::Test {
 using testing::Canvas;
 using testing::paintRaisedEdge;
 using testing::SameImage;
+
+// A table case's name as a test name: every character but letters and digits becomes '_'.
+inline std::string caseName(std::string name) {
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
 
 // One row of a vertical gradient from top to bottom over h rows, as the system's gradient call
 // fills it: 16-bit components interpolated with integer division, the bottom colour itself never

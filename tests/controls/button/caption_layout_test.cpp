@@ -66,12 +66,7 @@ TEST_P(Placement, FollowsTheFormulas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Placement, ::testing::ValuesIn(kPlacements),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST(CaptionPlacement, TheWorkedExampleWithAPictureLeftOfTheCaption) {
   CaptionLayoutInput in;
@@ -174,12 +169,8 @@ TEST_P(FocusFrame, FollowsTheFrameTable) {
   EXPECT_FALSE(placeCaption(in, {75, 23, c.picture, 42, 13}, variant)->focusRect);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FocusFrame, ::testing::ValuesIn(kFrames), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, FocusFrame, ::testing::ValuesIn(kFrames),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 // The layout drawn on a real face: the caption's glyph boxes, its underline and the picture
 // land where the rectangles put them.

@@ -2,8 +2,6 @@
 // margins, worked by hand from the toggle's formulas for a 75 x 23 face, a caption of 42 x 13
 // pixels and a picture of 16; then on the face itself, for the caption and picture of the
 // current value.
-#include <cctype>
-
 #include "switching/toggle_layout.h"
 #include "toggle_fixture.h"
 
@@ -43,13 +41,6 @@ const PlacementCase kPlacements[] = {
     {"left, right aligned, pressed", 3, 2, 16, true, 0, {17, 1, 71, 23}, 38, 6, 5},
 };
 
-std::string testName(const char* name) {
-  std::string n = name;
-  for (char& ch : n)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-}
-
 class TogglePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(TogglePlacement, FollowsTheTogglesFormulas) {
@@ -70,7 +61,7 @@ TEST_P(TogglePlacement, FollowsTheTogglesFormulas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TogglePlacement, ::testing::ValuesIn(kPlacements),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& info) { return button_test::caseName(info.param.name); });
 
 // The frame fitted around the content (AbstandRahmen sw_mittig): the rows the toggle changes,
 // and a few it shares with the push button. cx = 16, yB = 26, yM = 20 with the picture.
@@ -112,7 +103,7 @@ TEST_P(ToggleFittedFrame, FollowsTheTogglesFrameRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToggleFittedFrame, ::testing::ValuesIn(kFrames),
-                         [](const auto& info) { return testName(info.param.name); });
+                         [](const auto& info) { return button_test::caseName(info.param.name); });
 
 constexpr OLE_COLOR kRed = RGB(255, 0, 0);
 constexpr OLE_COLOR kBlue = RGB(0, 0, 255);
