@@ -53,9 +53,9 @@ void pressMouse(const InputTarget& t, std::int32_t button, float x, float y);
 void moveMouse(const InputTarget& t, float x, float y);
 // MouseUp: an enabled control is released, loses its hover and redraws.
 void releaseMouse(const InputTarget& t);
-// Click and DblClick: for the left button the flip (Click only) and the event, for any other
-// button RClick, then hover tracking where the host's handler left the position, then a
-// redraw. A disabled control does nothing.
+// Click and DblClick of an enabled control: for the left button the flip (Click only), then
+// the event; for any other button RClick, then hover tracking from the position the host's
+// handler left, then a redraw.
 void click(const InputTarget& t);
 void doubleClick(const InputTarget& t);
 
