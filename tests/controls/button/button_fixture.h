@@ -7,9 +7,11 @@
 #include <cctype>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "button/caption_layout.h"
 #include "button/marvolt_button3.h"
 #include "controls/pixel_canvas.h"
 #include "headless/host.h"
@@ -55,6 +57,41 @@ class ButtonTest : public ::testing::Test {
 using testing::Canvas;
 using testing::paintRaisedEdge;
 using testing::SameImage;
+
+// One row of a placement table: where caption and picture go on a 75 x 23 face with a caption
+// of 42 x 13 pixels. swBtn is the push button's SWbtn and comes last, since the toggle has none.
+struct PlacementCase {
+  const char* name;
+  std::int32_t pictureAlignment;
+  std::int32_t alignment;
+  double picture;
+  bool pressedUnderMouse;
+  std::int32_t style;
+  Rect text;
+  std::uint32_t format;
+  float pictureX, pictureY;
+  bool swBtn = false;
+};
+
+// The placement of a case's caption and picture with the layout of one control.
+inline std::optional<button::CaptionPlacement> placeCase(const PlacementCase& c,
+                                                         const button::CaptionLayoutVariant& v) {
+  button::CaptionLayoutInput in;
+  in.pictureAlignment = c.pictureAlignment;
+  in.alignment = c.alignment;
+  in.style = c.style;
+  in.pressed = in.hovering = c.pressedUnderMouse;
+  return button::placeCaption(in, button::CaptionMeasures{75, 23, c.picture, 42, 13}, v);
+}
+
+// Compares the text rectangle, the text format and the picture position with the case's.
+inline void expectPlaced(const button::CaptionPlacement& p, const PlacementCase& c) {
+  EXPECT_EQ(p.textRect, c.text) << p.textRect.left << "," << p.textRect.top << ","
+                                << p.textRect.right << "," << p.textRect.bottom;
+  EXPECT_EQ(p.format, c.format);
+  EXPECT_EQ(p.pictureX, c.pictureX);
+  EXPECT_EQ(p.pictureY, c.pictureY);
+}
 
 // A table case's name as a test name: every character but letters and digits becomes '_'.
 inline std::string caseName(std::string name) {

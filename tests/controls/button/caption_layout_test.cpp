@@ -12,56 +12,33 @@ using button::CaptionLayoutInput;
 using button::CaptionMeasures;
 using button::placeCaption;
 
-struct PlacementCase {
-  const char* name;
-  std::int32_t pictureAlignment;
-  std::int32_t alignment;
-  double picture;
-  bool pressedUnderMouse;
-  std::int32_t style;
-  bool swBtn;
-  Rect text;
-  std::uint32_t format;
-  float pictureX, pictureY;
-};
-
 const PlacementCase kPlacements[] = {
-    {"above centred, no picture", 0, 1, 0, false, 0, false, {6, 5, 69, 23}, 33, 38, 5},
-    {"above left, pressed", 0, 0, 16, true, 0, false, {7, 14, 70, 23}, 32, 8, -2},
-    {"above right", 0, 2, 16, false, 0, false, {6, 13, 69, 23}, 34, 52, -3},
-    {"above right, pressed", 0, 2, 16, true, 0, false, {7, 14, 70, 23}, 34, 54, -2},
-    {"above left, pressed in Vista", 0, 0, 16, true, 2, false, {6, 13, 69, 23}, 32, 6, -2},
-    {"below centred", 1, 1, 16, false, 0, false, {6, -4, 69, 23}, 33, 30, 10},
-    {"below centred, pressed", 1, 1, 16, true, 0, false, {7, -3, 70, 23}, 33, 31, 11},
-    {"right, left aligned", 2, 0, 16, false, 0, false, {5, 0, 69, 23}, 36, 54, 4},
-    {"right, centred", 2, 1, 16, false, 0, false, {0, 0, 54, 23}, 37, 54, 4},
-    {"right, centred across", 2, 1, 16, false, 0, true, {0, 0, 54, 23}, 37, 31, 4},
-    {"right, right aligned, pressed", 2, 2, 16, true, 0, false, {1, 1, 53, 23}, 38, 55, 5},
-    {"right, pressed in Vista", 2, 0, 16, true, 2, false, {5, 0, 69, 23}, 36, 55, 5},
-    {"left, left aligned", 3, 0, 16, false, 0, false, {25, 0, 69, 23}, 36, 6, 4},
-    {"left, left aligned, no picture", 3, 0, 0, false, 0, false, {5, 0, 69, 23}, 36, 6, 12},
-    {"left, centred", 3, 1, 16, false, 0, false, {16, 0, 69, 23}, 37, 5, 4},
-    {"left, centred across", 3, 1, 16, false, 0, true, {16, 0, 69, 23}, 37, 31, 4},
-    {"left, right aligned, pressed", 3, 2, 16, true, 0, false, {17, 1, 70, 23}, 38, 6, 5},
+    {"above centred, no picture", 0, 1, 0, false, 0, {6, 5, 69, 23}, 33, 38, 5},
+    {"above left, pressed", 0, 0, 16, true, 0, {7, 14, 70, 23}, 32, 8, -2},
+    {"above right", 0, 2, 16, false, 0, {6, 13, 69, 23}, 34, 52, -3},
+    {"above right, pressed", 0, 2, 16, true, 0, {7, 14, 70, 23}, 34, 54, -2},
+    {"above left, pressed in Vista", 0, 0, 16, true, 2, {6, 13, 69, 23}, 32, 6, -2},
+    {"below centred", 1, 1, 16, false, 0, {6, -4, 69, 23}, 33, 30, 10},
+    {"below centred, pressed", 1, 1, 16, true, 0, {7, -3, 70, 23}, 33, 31, 11},
+    {"right, left aligned", 2, 0, 16, false, 0, {5, 0, 69, 23}, 36, 54, 4},
+    {"right, centred", 2, 1, 16, false, 0, {0, 0, 54, 23}, 37, 54, 4},
+    {"right, centred across", 2, 1, 16, false, 0, {0, 0, 54, 23}, 37, 31, 4, true},
+    {"right, right aligned, pressed", 2, 2, 16, true, 0, {1, 1, 53, 23}, 38, 55, 5},
+    {"right, pressed in Vista", 2, 0, 16, true, 2, {5, 0, 69, 23}, 36, 55, 5},
+    {"left, left aligned", 3, 0, 16, false, 0, {25, 0, 69, 23}, 36, 6, 4},
+    {"left, left aligned, no picture", 3, 0, 0, false, 0, {5, 0, 69, 23}, 36, 6, 12},
+    {"left, centred", 3, 1, 16, false, 0, {16, 0, 69, 23}, 37, 5, 4},
+    {"left, centred across", 3, 1, 16, false, 0, {16, 0, 69, 23}, 37, 31, 4, true},
+    {"left, right aligned, pressed", 3, 2, 16, true, 0, {17, 1, 70, 23}, 38, 6, 5},
 };
 
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, FollowsTheFormulas) {
   const PlacementCase& c = GetParam();
-  CaptionLayoutInput in;
-  in.pictureAlignment = c.pictureAlignment;
-  in.alignment = c.alignment;
-  in.style = c.style;
-  in.pressed = in.hovering = c.pressedUnderMouse;
-  const CaptionMeasures m{75, 23, c.picture, 42, 13};
-  const auto p = placeCaption(in, m, button::pushButtonLayout(c.swBtn));
+  const auto p = placeCase(c, button::pushButtonLayout(c.swBtn));
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(p->textRect, c.text) << p->textRect.left << "," << p->textRect.top << ","
-                                 << p->textRect.right << "," << p->textRect.bottom;
-  EXPECT_EQ(p->format, c.format);
-  EXPECT_EQ(p->pictureX, c.pictureX);
-  EXPECT_EQ(p->pictureY, c.pictureY);
+  expectPlaced(*p, c);
   EXPECT_FALSE(p->focusRect.has_value());
 }
 

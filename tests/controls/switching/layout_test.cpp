@@ -12,17 +12,7 @@ using button::CaptionLayoutInput;
 using button::CaptionMeasures;
 using button::placeCaption;
 
-struct PlacementCase {
-  const char* name;
-  std::int32_t pictureAlignment;
-  std::int32_t alignment;
-  double picture;
-  bool pressedUnderMouse;
-  std::int32_t style;
-  Rect text;
-  std::uint32_t format;
-  float pictureX, pictureY;
-};
+using button_test::PlacementCase;
 
 const PlacementCase kPlacements[] = {
     {"above centred, no picture", 0, 1, 0, false, 0, {5, 5, 70, 23}, 33, 38, 5},
@@ -45,19 +35,9 @@ class TogglePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(TogglePlacement, FollowsTheTogglesFormulas) {
   const PlacementCase& c = GetParam();
-  CaptionLayoutInput in;
-  in.pictureAlignment = c.pictureAlignment;
-  in.alignment = c.alignment;
-  in.style = c.style;
-  in.pressed = in.hovering = c.pressedUnderMouse;
-  const auto p = placeCaption(in, CaptionMeasures{75, 23, c.picture, 42, 13},
-                              switching::toggleLayout());
+  const auto p = button_test::placeCase(c, switching::toggleLayout());
   ASSERT_TRUE(p.has_value());
-  EXPECT_EQ(p->textRect, c.text) << p->textRect.left << "," << p->textRect.top << ","
-                                 << p->textRect.right << "," << p->textRect.bottom;
-  EXPECT_EQ(p->format, c.format);
-  EXPECT_EQ(p->pictureX, c.pictureX);
-  EXPECT_EQ(p->pictureY, c.pictureY);
+  button_test::expectPlaced(*p, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TogglePlacement, ::testing::ValuesIn(kPlacements),
