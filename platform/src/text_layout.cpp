@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
-#include <string>
 
 #include "text_lines.h"
 #include "text_paint.h"
 #include "text_run_cache.h"
 #include "text_runs.h"
-#include "text_utf8.h"
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/system_colors.h"
 #include "zolb/platform/text.h"
@@ -55,10 +53,10 @@ void paintVisible(Painter& painter, const RealFont& font, std::string_view utf8,
   const std::int64_t margin = cell;
   const bool noPrefix = (format & DT_NOPREFIX) != 0;
   Advances advance(font);
-  const std::u32string text = decodeUtf8(utf8);
   std::int64_t y = blockY(rect, cell, format);
-  for (std::u32string_view line : splitLines(text, (format & DT_SINGLELINE) != 0)) {
-    if (y - margin >= clip.bottom) break;  // this line and every later one lie below the clip
+  forEachLine(utf8, (format & DT_SINGLELINE) != 0, [&](std::string_view line) {
+    // This line and every later one lie below the clip.
+    if (y - margin >= clip.bottom) return false;
     if (y + cell + margin > clip.top) {
       const bool measured = (format & (DT_CENTER | DT_RIGHT)) != 0;
       const std::int64_t x =
@@ -67,15 +65,17 @@ void paintVisible(Painter& painter, const RealFont& font, std::string_view utf8,
       layOutLine(font, advance, line, noPrefix, clip.left - x, clip.right - x, placed);
     }
     y += cell;
-  }
+    return true;
+  });
 }
 
 std::int32_t widestLine(const RealFont& font, std::string_view utf8) {
   Advances advance(font);
   std::int64_t widest = 0;
-  const std::u32string text = decodeUtf8(utf8);
-  for (std::u32string_view line : splitLines(text, false))
+  forEachLine(utf8, false, [&](std::string_view line) {
     widest = std::max(widest, lineWidth(advance, line));
+    return true;
+  });
   return static_cast<std::int32_t>(std::min<std::int64_t>(widest, INT32_MAX));
 }
 

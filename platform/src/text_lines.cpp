@@ -2,30 +2,13 @@
 
 namespace zolb::platform {
 
-std::vector<std::u32string_view> splitLines(std::u32string_view text, bool singleLine) {
-  std::vector<std::u32string_view> lines;
-  if (singleLine) {
-    lines.push_back(text);
-    return lines;
-  }
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != U'\r' && text[i] != U'\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-    start = i + 1;
-  }
-  lines.push_back(text.substr(start));
-  return lines;
-}
-
-std::int64_t lineWidth(Advances& advance, std::u32string_view chars) {
+std::int64_t lineWidth(Advances& advance, std::string_view line) {
   std::int64_t w = 0;
-  for (char32_t c : chars) w += advance(c);
+  for (Utf8Reader reader(line); !reader.done();) w += advance(reader.next());
   return w;
 }
 
-std::int64_t shownWidth(Advances& advance, std::u32string_view line, bool noPrefix) {
+std::int64_t shownWidth(Advances& advance, std::string_view line, bool noPrefix) {
   std::int64_t w = 0;
   forEachShown(line, noPrefix, [&](char32_t c, bool) {
     w += advance(c);

@@ -6,28 +6,45 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "text_utf8.h"
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/text.h"
 
 namespace zolb::platform {
 
-// Splits at CR, LF and CR LF; a single-line call keeps everything on one line.
-std::vector<std::u32string_view> splitLines(std::u32string_view text, bool singleLine);
+// Calls line(bytes) for each line of a UTF-8 text, until it returns false. Lines end at CR, LF
+// and CR LF (single bytes, never part of a character); a single-line call keeps everything on
+// one line.
+template <typename Line>
+void forEachLine(std::string_view utf8, bool singleLine, Line&& line) {
+  if (singleLine) {
+    line(utf8);
+    return;
+  }
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8[i] != '\r' && utf8[i] != '\n') continue;
+    if (!line(utf8.substr(start, i - start))) return;
+    if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  line(utf8.substr(start));
+}
 
 // Calls shown(c, prefixed) for each character of a line as it is drawn, until it returns
 // false. "&x" shows x underlined (every such pair, not only the first), "&&" shows one "&". A
 // lone "&" at the end of a line has nothing to mark and is not drawn at all, neither as a
 // character nor as an underline.
 template <typename Shown>
-void forEachShown(std::u32string_view line, bool noPrefix, Shown&& shown) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    char32_t c = line[i];
+void forEachShown(std::string_view line, bool noPrefix, Shown&& shown) {
+  Utf8Reader reader(line);
+  while (!reader.done()) {
+    char32_t c = reader.next();
     bool prefixed = false;
     if (c == U'&' && !noPrefix) {
-      if (i + 1 == line.size()) return;
-      c = line[++i];
+      if (reader.done()) return;
+      c = reader.next();
       prefixed = c != U'&';
     }
     if (!shown(c, prefixed)) return;
@@ -68,8 +85,8 @@ class Advances {
 };
 
 // The width of a line's characters as they are, and as they are shown after prefix processing.
-std::int64_t lineWidth(Advances& advance, std::u32string_view chars);
-std::int64_t shownWidth(Advances& advance, std::u32string_view line, bool noPrefix);
+std::int64_t lineWidth(Advances& advance, std::string_view line);
+std::int64_t shownWidth(Advances& advance, std::string_view line, bool noPrefix);
 
 // Horizontal start of a line of width w: the system call's placement, with C division
 // (truncation toward zero) for centring.
@@ -88,7 +105,7 @@ std::int64_t blockY(const Rect& rect, std::int64_t h, std::uint32_t format);
 // as the line's end would. The walk also ends when out.full() says nothing more is wanted, so
 // that no glyph is rendered for nothing.
 template <typename Out>
-void layOutLine(const RealFont& font, Advances& advance, std::u32string_view line, bool noPrefix,
+void layOutLine(const RealFont& font, Advances& advance, std::string_view line, bool noPrefix,
                 std::int64_t from, std::int64_t to, Out& out) {
   const FontMetrics& m = font.metrics();
   // The font's own underline lies on the prefix underline's row; its strikethrough a third of

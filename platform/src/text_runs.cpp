@@ -7,7 +7,6 @@
 #include "text_lines.h"
 #include "text_paint.h"
 #include "text_run_cache.h"
-#include "text_utf8.h"
 
 namespace zolb::platform {
 
@@ -100,16 +99,16 @@ std::optional<TextRun> layOut(const RealFont& font, std::string_view utf8, std::
   TextRun run;
   run.stride = stride;
   RunRecorder recorder(run);
-  const std::u32string text = decodeUtf8(utf8);
-  for (std::u32string_view line : splitLines(text, (format & DT_SINGLELINE) != 0)) {
+  forEachLine(utf8, (format & DT_SINGLELINE) != 0, [&](std::string_view line) {
     RunLine laid;
     laid.first = static_cast<std::uint32_t>(run.spans.size());
     layOutLine(font, advance, line, noPrefix, -kEverywhere, kEverywhere, recorder);
-    if (!recorder.fits()) return std::nullopt;
     laid.end = static_cast<std::uint32_t>(run.spans.size());
     laid.width = shownWidth(advance, line, noPrefix);
     run.lines.push_back(std::move(laid));
-  }
+    return recorder.fits();
+  });
+  if (!recorder.fits()) return std::nullopt;
   std::size_t size = run.spans.size();
   for (RunLine& line : run.lines) {
     finishLine(line, {run.spans.data() + line.first, line.end - line.first}, stride,
