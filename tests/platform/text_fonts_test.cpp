@@ -47,8 +47,11 @@ TEST(SystemFonts, MsSansSerifIsTheBitmapFontWithItsAdvances) {
       -1, 6, 6, 6, 6, 6, 3, 6, 6, 2, 2, 6, 2, 8, 6, 6,
       6, 6, 3, 5, 3, 6, 6, 8, 5, 5, 5, 4, 2, 4, 7,
   };
-  for (int i = 0; i < 95; ++i)
-    if (kAdvances[i] >= 0) EXPECT_EQ(f->advance(char32_t(32 + i)), kAdvances[i]) << char(32 + i);
+  for (int i = 0; i < 95; ++i) {
+    if (kAdvances[i] >= 0) {
+      EXPECT_EQ(f->advance(char32_t(32 + i)), kAdvances[i]) << char(32 + i);
+    }
+  }
   EXPECT_EQ(textWidth(*f, "&Button"), 37);
   EXPECT_EQ(textHeight(*f, "&Button"), 13);
 }
