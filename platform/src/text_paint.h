@@ -50,15 +50,18 @@ class Painter {
   // Opaque pixels at offsets from (x, y) in the image, all inside the clip (the caller has
   // made sure).
   void unclippedPixels(std::span<const std::int32_t> offsets, std::int64_t x, std::int64_t y) {
-    // A local copy of the pixel, which the stores cannot change, stays in a register.
+    // A local copy of the pixel, which the stores cannot change, stays in a register. The
+    // line's start itself may lie outside the image, so it is kept as an index, not a pointer.
     const std::uint32_t pixel = pixel_;
-    std::uint32_t* const at = image_.px.data() + (y * image_.width + x);
-    for (const std::int32_t offset : offsets) at[offset] = pixel;
+    std::uint32_t* const px = image_.px.data();
+    const std::int64_t origin = y * image_.width + x;
+    for (const std::int32_t offset : offsets) px[origin + offset] = pixel;
   }
 
   // Spans placed at (x, y) that all lie inside the clip (the caller has made sure): each is
   // found by its offset in the image and written without any test but its coverage.
   void unclippedSpans(std::span<const RunSpan> spans, std::int64_t x, std::int64_t y) {
+    const std::uint32_t pixel = pixel_;
     std::uint32_t* const px = image_.px.data();
     const std::int64_t stride = image_.width;
     const std::int64_t origin = y * stride + x;
@@ -66,7 +69,7 @@ class Painter {
       std::uint32_t* p = px + (origin + s.y * stride + s.x0);
       std::uint32_t* const end = p + (s.x1 - s.x0);
       if (s.alpha == 255) {
-        while (p < end) *p++ = pixel_;
+        while (p < end) *p++ = pixel;
       } else {
         for (; p < end; ++p) *p = blend(*p, s.alpha);
       }

@@ -14,7 +14,8 @@ namespace {
 
 // Turns what layOutLine hands out into the spans of a run: each glyph row becomes its runs of
 // opaque pixels and its partly covered pixels one by one, in the order they were handed out.
-// A run with more spans than a font keeps, or coordinates beyond 32 bits, does not fit.
+// A run with more spans than a font keeps, or with coordinates beyond 2^30 (which could not be
+// placed and boxed in 32 bits), does not fit.
 class RunRecorder {
  public:
   explicit RunRecorder(TextRun& run) : run_(run) {}
