@@ -1,4 +1,5 @@
 #include <array>
+#include <vector>
 #include <cmath>
 
 #include "raster_ops.h"
@@ -20,6 +21,13 @@ PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1)
 
 namespace {
 
+// Sorts the few values of a hole list; insertion sort costs least at these sizes.
+template <typename T>
+void sortFew(T* first, T* last) {
+  for (T* i = first + 1; i < last; ++i)
+    for (T* j = i; j > first && *j < *(j - 1); --j) std::swap(*j, *(j - 1));
+}
+
 // Fills every pixel outside the holes, row band by row band: within a band between the holes'
 // top and bottom rows the same holes cross every row, so the gaps between them are found once
 // per band.
@@ -28,7 +36,7 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     std::fill(img.px.begin(), img.px.end(), px);
     return;
   }
-  std::array<std::int32_t, 2 * kMaxHoles + 2> cuts{};
+  std::array<std::int32_t, 2 * kMaxHoles + 2> cuts;
   std::size_t cutCount = 0;
   cuts[cutCount++] = 0;
   cuts[cutCount++] = img.height;
@@ -36,52 +44,67 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     cuts[cutCount++] = h.top;
     cuts[cutCount++] = h.bottom;
   }
-  std::sort(cuts.begin(), cuts.begin() + cutCount);
-  std::array<std::pair<std::int32_t, std::int32_t>, kMaxHoles> spans{};
+  sortFew(cuts.data(), cuts.data() + cutCount);
+  std::array<std::pair<std::int32_t, std::int32_t>, kMaxHoles> spans;
   for (std::size_t c = 0; c + 1 < cutCount; ++c) {
     const std::int32_t top = cuts[c], bottom = cuts[c + 1];
     if (top >= bottom) continue;
     std::size_t spanCount = 0;
     for (const PixelRect& h : holes)
       if (h.top <= top && h.bottom >= bottom) spans[spanCount++] = {h.left, h.right};
-    std::sort(spans.begin(), spans.begin() + spanCount);
+    sortFew(spans.data(), spans.data() + spanCount);
     for (std::int32_t y = top; y < bottom; ++y) {
       std::uint32_t* row = img.row(y);
       std::int32_t x = 0;
       for (std::size_t i = 0; i < spanCount; ++i) {
-        if (spans[i].first > x) std::fill(row + x, row + spans[i].first, px);
+        if (spans[i].first > x) fillRun(row, x, spans[i].first, px);
         x = std::max(x, spans[i].second);
       }
-      if (x < img.width) std::fill(row + x, row + img.width, px);
+      if (x < img.width) fillRun(row, x, img.width, px);
     }
   }
 }
 
 }  // namespace
 
-void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
-  // Walking round a hole of a few pixels costs more than writing it twice, so the pixels of
-  // small holes are kept aside, written over and put back.
-  constexpr std::int64_t kSmall = 16;
-  std::array<std::uint32_t, kSmall * kMaxHoles> kept{};
-  std::array<PixelRect, kMaxHoles> small{}, large{};
-  std::size_t smallCount = 0, largeCount = 0, keptCount = 0;
+void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
+                std::vector<std::uint32_t>& scratch) {
+  // Walking round a hole costs some work on each of its rows and bands; the pixels of a hole
+  // of a few pixels (a point) are cheaper to keep aside, write over and put back.
+  constexpr std::int64_t kMaxKept = 16;
+  std::array<PixelRect, kMaxHoles> kept, walked;
+  std::size_t keptCount = 0, walkedCount = 0;
+  std::size_t keptPixels = 0;
   for (const PixelRect& h : holes) {
     if (h.empty()) continue;
     const std::int64_t area = std::int64_t{h.right - h.left} * (h.bottom - h.top);
-    if (area > kSmall) {
-      large[largeCount++] = h;
-      continue;
+    if (area > kMaxKept) {
+      walked[walkedCount++] = h;
+    } else {
+      kept[keptCount++] = h;
+      keptPixels += static_cast<std::size_t>(area);
     }
-    small[smallCount++] = h;
-    for (std::int32_t y = h.top; y < h.bottom; ++y)
-      for (std::int32_t x = h.left; x < h.right; ++x) kept[keptCount++] = img.row(y)[x];
   }
-  fillBetween(img, std::span(large).first(largeCount), px);
-  keptCount = 0;
-  for (const PixelRect& h : std::span(small).first(smallCount))
-    for (std::int32_t y = h.top; y < h.bottom; ++y)
-      for (std::int32_t x = h.left; x < h.right; ++x) img.row(y)[x] = kept[keptCount++];
+  // A hole one pixel wide copies one pixel per row without a call.
+  auto copyRows = [&img](const PixelRect& h, auto&& copyRow) {
+    for (std::int32_t y = h.top; y < h.bottom; ++y) copyRow(img.row(y) + h.left, h.right - h.left);
+  };
+  scratch.resize(keptPixels);
+  std::uint32_t* to = scratch.data();
+  for (const PixelRect& h : std::span(kept).first(keptCount))
+    copyRows(h, [&to](const std::uint32_t* p, std::int32_t n) {
+      if (n == 1) *to = *p;
+      else std::copy(p, p + n, to);
+      to += n;
+    });
+  fillBetween(img, std::span(walked).first(walkedCount), px);
+  const std::uint32_t* from = scratch.data();
+  for (const PixelRect& h : std::span(kept).first(keptCount))
+    copyRows(h, [&from](std::uint32_t* p, std::int32_t n) {
+      if (n == 1) *p = *from;
+      else std::copy(from, from + n, p);
+      from += n;
+    });
 }
 
 }  // namespace zolb::platform::raster

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "zolb/foundation/surface.h"
 #include "zolb/foundation/types.h"
@@ -37,10 +38,19 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 // image); NaN gives an empty rectangle.
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1);
 
+// Fills pixels [from, to) of a row. Runs of a few pixels, as on the sides of a frame, are
+// stored one by one: the vector loop's setup would cost more than they do.
+inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t px) {
+  if (to - from <= 4) {
+    for (std::int32_t x = from; x < to; ++x) row[x] = px;
+  } else {
+    std::fill(row + from, row + to, px);
+  }
+}
+
 // Fills a clipped rectangle.
 inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
-  for (std::int32_t y = r.top; y < r.bottom; ++y)
-    std::fill(img.row(y) + r.left, img.row(y) + r.right, px);
+  for (std::int32_t y = r.top; y < r.bottom; ++y) fillRun(img.row(y), r.left, r.right, px);
 }
 
 // Fills the rectangle with corners (x0, y0) and (x1, y1) as clipRect takes them.
@@ -49,9 +59,11 @@ inline void fillRect(Image& img, double x0, double y0, double x1, double y1, std
 }
 
 // Fills every pixel of the image that lies in none of the holes (clipped rectangles, at most
-// kMaxHoles of them), leaving the holes as they are.
+// kMaxHoles of them), leaving the holes as they are; scratch is working storage for their
+// pixels.
 constexpr std::size_t kMaxHoles = 16;
-void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px);
+void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
+                std::vector<std::uint32_t>& scratch);
 
 // The line from (x1, y1) to (x2, y2), whole pixel numbers held in doubles: the start pixel and
 // every pixel before the end pixel, one per column when the line is flatter than the diagonal

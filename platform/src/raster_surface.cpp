@@ -74,7 +74,7 @@ void RasterSurface::cls() {
 void RasterSurface::settle() const {
   static_assert(kMaxFillHoles <= raster::kMaxHoles);
   if (!pendingFill_) return;
-  raster::fillAround(image_, {holes_.data(), holeCount_}, *pendingFill_);
+  raster::fillAround(image_, {holes_.data(), holeCount_}, *pendingFill_, settleScratch_);
   pendingFill_.reset();
   holeCount_ = 0;
 }
@@ -84,7 +84,7 @@ void RasterSurface::cover(const PixelRect& r) {
   if (r.covers(image_)) {
     pendingFill_.reset();
     holeCount_ = 0;
-  } else if (holeCount_ == holes_.size()) {
+  } else if (!keepsHoles() || holeCount_ == holes_.size()) {
     settle();
   } else {
     holes_[holeCount_++] = r;
@@ -220,11 +220,23 @@ void RasterSurface::drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientRect> rects, std::uint32_t mode) {
-  // Every rectangle paints its pixels opaque, so a pending fill can stay pending around them.
-  // The call checks its arguments before it draws, so the rectangles are made holes only once
-  // it has drawn them; a failing call leaves the fill as it was.
-  if (pendingFill_ && rects.size() > holes_.size() - holeCount_) settle();
+  // Every rectangle paints its pixels opaque, so a pending fill can stay pending round them,
+  // and one over the whole surface hides it. The call checks its arguments before it draws, so
+  // whether the fill is written first is decided before the call, and the rectangles are made
+  // holes only once it has drawn them; a failing call leaves the fill as it was.
+  const bool coversAll = std::any_of(rects.begin(), rects.end(), [&](const GradientRect& r) {
+    return r.upperLeft < vertices.size() && r.lowerRight < vertices.size() &&
+           raster::gradientArea(image_, vertices[r.upperLeft], vertices[r.lowerRight])
+               .covers(image_);
+  });
+  if (pendingFill_ && !coversAll &&
+      (!keepsHoles() || rects.size() > holes_.size() - holeCount_))
+    settle();
   raster::gradientRects(image_, vertices, rects, mode);
+  if (coversAll) {
+    pendingFill_.reset();
+    holeCount_ = 0;
+  }
   for (const GradientRect& r : rects)
     cover(raster::gradientArea(image_, vertices[r.upperLeft], vertices[r.lowerRight]));
 }

@@ -112,7 +112,10 @@ TEST(RasterFillVisibility, ARefusedGradientLeavesTheFill) {
 // step, which writes every fill at once, must give the same image.
 TEST(RasterFillVisibility, RectanglesPaintedOverAPendingFillGiveTheImageOfAFillWrittenAtOnce) {
   const std::array<OLE_COLOR, 4> colours{kRed, kBlue, 0x00FF00, 0x80000005};
-  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 5}, std::pair{13, 9}}) {
+  // Small surfaces write the fill at once; larger ones keep holes, walking round large ones
+  // and keeping the pixels of tiny ones aside.
+  for (const auto& [w, h] :
+       {std::pair{1, 1}, std::pair{7, 5}, std::pair{13, 9}, std::pair{70, 60}, std::pair{9, 500}}) {
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
       SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " seed " + std::to_string(seed));
       Sequence random(seed);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/image.h"
@@ -112,6 +113,9 @@ class RasterSurface final : public Surface {
   // fill is pending, the rectangle is kept as a hole the fill will not be written into, as the
   // paint hides it there anyway; without room for another hole the fill is written first.
   void cover(const PixelRect& r);
+  // On a small image writing a whole fill costs less than keeping holes to write it round, so
+  // the first rectangle painted over a pending fill writes it.
+  bool keepsHoles() const { return image_.px.size() > 4096; }
   // Paints a clipped rectangle opaque in one pixel value.
   void paint(const PixelRect& r, std::uint32_t px);
 
@@ -126,6 +130,7 @@ class RasterSurface final : public Surface {
   static constexpr std::size_t kMaxFillHoles = 16;
   mutable std::array<PixelRect, kMaxFillHoles> holes_{};
   mutable std::size_t holeCount_ = 0;
+  mutable std::vector<std::uint32_t> settleScratch_;  // kept between settles to save allocations
   std::shared_ptr<TextEngine> text_;
   ScaleMode mode_;
   Scale scale_;
