@@ -133,10 +133,9 @@ void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
   const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
   if (first >= end || left >= right) return;
   const std::span<const std::uint32_t> colours = rowColours(top, bottom, first, end);
-  for (std::int64_t y = first; y < end; ++y) {
-    std::uint32_t* row = img.row(static_cast<std::int32_t>(y));
-    std::fill(row + left, row + right, colours[static_cast<std::size_t>(y - first)]);
-  }
+  for (std::int64_t y = first; y < end; ++y)
+    fillRun(img.row(static_cast<std::int32_t>(y)), static_cast<std::int32_t>(left),
+            static_cast<std::int32_t>(right), colours[static_cast<std::size_t>(y - first)]);
 }
 
 // The same with the colour changing from column to column: one row of colours is computed

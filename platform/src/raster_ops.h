@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,14 +39,20 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 // image); NaN gives an empty rectangle.
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1);
 
-// Fills pixels [from, to) of a row. Runs of a few pixels, as on the sides of a frame, are
-// stored one by one: the vector loop's setup would cost more than they do.
+// Fills pixels [from, to) of a row. Runs of fewer than four pixels, as on the sides of a frame,
+// are stored one by one; longer ones four pixels at a time, the last four ending at the run's
+// end (overlapping the ones before), which saves the setup and tail of a general fill on the
+// short runs of bars and frames.
 inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t px) {
-  if (to - from <= 4) {
-    for (std::int32_t x = from; x < to; ++x) row[x] = px;
-  } else {
-    std::fill(row + from, row + to, px);
+  const std::int32_t n = to - from;
+  std::uint32_t* p = row + from;
+  if (n < 4) {
+    for (std::int32_t i = 0; i < n; ++i) p[i] = px;
+    return;
   }
+  const std::uint32_t four[4] = {px, px, px, px};
+  for (std::int32_t i = 0; i < n - 4; i += 4) std::memcpy(p + i, four, sizeof four);
+  std::memcpy(p + n - 4, four, sizeof four);
 }
 
 // Fills a clipped rectangle.

@@ -297,8 +297,8 @@ TEST(RasterGradientTriangle, RepeatedTrianglesFollowTheDefinition) {
 
 // Two triangles given in one call paint what they paint one call each: rectangles split
 // along either diagonal, with the colour shared along the top and bottom sides or not, with
-// corners in every order, partly outside the surface, and pairs that share a side instead of
-// a diagonal.
+// corners in every order, partly outside the surface, pairs that share a side instead of a
+// diagonal, and quadrilaterals that are not rectangles.
 TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
   constexpr std::int32_t kW = 17, kH = 13;
   std::uint32_t state = 777;
@@ -317,6 +317,7 @@ TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
                                       {xr, yb, bottom[0], bottom[1], bottom[2], 0},
                                       {xl, yb, bottom[0], bottom[1], bottom[2], 0}}};
     if (round % 5 == 4) corners[next(0, 3)].green ^= 0x0100;  // no longer one colour per side
+    if (round % 7 == 6) corners[next(0, 3)].x += next(-2, 2);  // perhaps no longer a rectangle
     std::array<std::uint32_t, 3> a{0, 1, 2}, b{0, 2, 3};
     switch (round % 3) {
       case 1:  // the other diagonal
