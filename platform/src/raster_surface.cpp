@@ -36,6 +36,7 @@ RasterSurface::Scale RasterSurface::scaleOf(ScaleMode mode) const {
 
 void RasterSurface::setScaleMode(ScaleMode mode) {
   scale_ = scaleOf(mode);
+  pixelScale_ = scale_.pxNum == 1 && scale_.unitDen == 1;
   mode_ = mode;
 }
 
@@ -53,17 +54,6 @@ float RasterSurface::scaleX(float value, ScaleMode from, ScaleMode to) const {
 // Pixels are square, so both directions convert alike.
 float RasterSurface::scaleY(float value, ScaleMode from, ScaleMode to) const {
   return scaleX(value, from, to);
-}
-
-double RasterSurface::toPx(float units) const {
-  // value * pxNum is exact in a double, so a whole pixel number comes out exactly and floors
-  // to itself (2540 HIMETRIC is 96 pixels, not 95.999...).
-  return std::floor(double{units} * scale_.pxNum / scale_.unitDen);
-}
-
-// toPixel drops the top byte, so only system colours need the palette.
-std::uint32_t RasterSurface::pixelOf(OLE_COLOR c) const {
-  return toPixel(isSystemColor(c) ? resolveColor(c) : c);
 }
 
 void RasterSurface::cls() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "zolb/foundation/surface.h"
 #include "zolb/platform/image.h"
+#include "zolb/platform/system_colors.h"
 #include "zolb/platform/text.h"
 
 namespace zolb::platform {
@@ -101,8 +103,17 @@ class RasterSurface final : public Surface {
   Scale scaleOf(ScaleMode mode) const;
   // A coordinate in scale units as a whole pixel number (floored), held in a double because it
   // may lie far beyond the image.
-  double toPx(float units) const;
-  std::uint32_t pixelOf(OLE_COLOR c) const;
+  // Inline, as every drawing call converts its coordinates and colour: value * pxNum is exact
+  // in a double, so a whole pixel number comes out exactly and floors to itself (2540 HIMETRIC
+  // is 96 pixels, not 95.999...); in pixels the value is taken as it is.
+  double toPx(float units) const {
+    return std::floor(pixelScale_ ? double{units}
+                                  : double{units} * scale_.pxNum / scale_.unitDen);
+  }
+  // toPixel drops the top byte, so only system colours need the palette.
+  std::uint32_t pixelOf(OLE_COLOR c) const {
+    return toPixel(isSystemColor(c) ? resolveColor(c) : c);
+  }
   template <typename T>
   void changeFont(T FontDesc::*attribute, T value);
   const RealFont& realFont() const;
@@ -134,6 +145,7 @@ class RasterSurface final : public Surface {
   std::shared_ptr<TextEngine> text_;
   ScaleMode mode_;
   Scale scale_;
+  bool pixelScale_ = false;  // scale_ is one unit per pixel
   OLE_COLOR back_ = 0xFFFFFF;
   OLE_COLOR fore_ = 0;
   std::int32_t fillStyle_ = kFillTransparent;
