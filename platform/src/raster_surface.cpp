@@ -165,8 +165,9 @@ void RasterSurface::filledBox(float x1, float y1, float x2, float y2, OLE_COLOR 
 }
 
 void RasterSurface::pset(float x, float y, OLE_COLOR c) {
-  const double px = toPx(x), py = toPx(y);
-  // A point is one pixel or none, so there is no rectangle to clip; NaN fails every test.
+  // A point is one pixel or none, so there is no rectangle to clip; NaN fails every test. In
+  // pixels the value is its own pixel number, and for values from 0 up truncation floors.
+  const double px = pixelScale_ ? double{x} : toPx(x), py = pixelScale_ ? double{y} : toPx(y);
   if (!(px >= 0 && py >= 0 && px < image_.width && py < image_.height)) return;
   const auto ix = static_cast<std::int32_t>(px), iy = static_cast<std::int32_t>(py);
   const std::uint32_t value = pixelOf(c);

@@ -100,5 +100,26 @@ TEST(RasterBox, PsetSetsOnePixelAndIgnoresOutside) {
   EXPECT_TRUE(none.image().px.empty());
 }
 
+// A point takes the pixel its coordinates floor to, as a box with both corners there does,
+// whatever the values: fractions either side of zero, negative zero, the edges, NaN,
+// infinities and huge values, in pixels and in another scale mode.
+TEST(RasterBox, PsetTakesThePixelOfABoxAtTheSamePoint) {
+  const float values[] = {0.0f, -0.0f, 0.5f, -0.5f, -1.0f, 1.999f, 2.0f, 2.5f, 3.0f, 4.0f,
+                          -1e-30f, 1e30f, -1e30f, kInf, -kInf, kNaN};
+  for (const ScaleMode mode : {ScaleMode::Pixels, ScaleMode::Points}) {
+    for (const float x : values) {
+      for (const float y : values) {
+        auto point = pixelSurface(4, 3);
+        auto box = pixelSurface(4, 3);
+        point.setScaleMode(mode);
+        box.setScaleMode(mode);
+        point.pset(x, y, kInk);
+        box.filledBox(x, y, x, y, kInk);
+        ASSERT_EQ(point.image().px, box.image().px) << x << ", " << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zolb::testing
