@@ -133,9 +133,9 @@ void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
   const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
   if (first >= end || left >= right) return;
   const std::span<const std::uint32_t> colours = rowColours(top, bottom, first, end);
-  for (std::int64_t y = first; y < end; ++y)
-    fillRun(img.row(static_cast<std::int32_t>(y)), static_cast<std::int32_t>(left),
-            static_cast<std::int32_t>(right), colours[static_cast<std::size_t>(y - first)]);
+  fillRows(img, static_cast<std::int32_t>(first), static_cast<std::int32_t>(end),
+           static_cast<std::int32_t>(left), static_cast<std::int32_t>(right),
+           [&](std::int32_t y) { return colours[static_cast<std::size_t>(y - first)]; });
 }
 
 // The same with the colour changing from column to column: one row of colours is computed
@@ -271,16 +271,17 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v, std::vector<Span>& 
 }
 
 // A triangle as painted on an image of one size: its spans and their pixels. Controls draw the
-// same triangles on every redraw (a box's corner gradient, often twice in one), so the last few
-// are kept (one store per thread) and drawn again by copying the pixels instead of working out
-// each one. Only triangles of up to kMaxKeptPixels visible pixels are kept.
+// same triangles on every redraw (a box's corner gradient, often twice in one, and up to three
+// gradients in a hovered box), so the last eight are kept (one store per thread) and drawn
+// again by copying the pixels instead of working out each one. Only triangles of up to
+// kMaxKeptPixels visible pixels are kept, which bounds the store at half a megabyte.
 struct PaintedTriangle {
   std::array<TriVertex, 3> v{};
   std::int32_t width = -1, height = -1;
   std::vector<Span> spans;
   std::vector<std::uint32_t> pixels;
 };
-constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 16;
+constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 14;
 
 bool sameTriangle(const std::array<TriVertex, 3>& a, const std::array<TriVertex, 3>& b) {
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -292,7 +293,7 @@ bool sameTriangle(const std::array<TriVertex, 3>& a, const std::array<TriVertex,
 
 void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
   const std::array<TriVertex, 3> v = byRow(vertices);
-  thread_local std::array<PaintedTriangle, 4> kept;
+  thread_local std::array<PaintedTriangle, 8> kept;
   thread_local std::size_t next = 0;
   for (const PaintedTriangle& k : kept) {
     if (k.width != img.width || k.height != img.height || !sameTriangle(k.v, v)) continue;

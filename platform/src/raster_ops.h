@@ -55,6 +55,31 @@ inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std:
   std::memcpy(p + n - 4, four, sizeof four);
 }
 
+// Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
+// columns is chosen once for all rows: runs of 4 to 12 pixels, as in the segments of a bar,
+// take two or three stores of four pixels each, the last ending at the run's end.
+template <typename ColourOf>
+void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t from,
+              std::int32_t to, ColourOf colourOf) {
+  const std::int32_t n = to - from;
+  if (n < 4 || n > 12) {
+    for (std::int32_t y = first; y < end; ++y) fillRun(img.row(y), from, to, colourOf(y));
+    return;
+  }
+  auto four = [](std::uint32_t* at, std::uint32_t px) {
+    const std::uint32_t pixels[4] = {px, px, px, px};
+    std::memcpy(at, pixels, sizeof pixels);
+  };
+  const std::size_t stride = static_cast<std::size_t>(img.width);
+  std::uint32_t* p = img.row(first) + from;
+  for (std::int32_t y = first; y < end; ++y, p += stride) {
+    const std::uint32_t px = colourOf(y);
+    four(p, px);
+    if (n > 8) four(p + 4, px);
+    four(p + n - 4, px);
+  }
+}
+
 // Fills a clipped rectangle.
 inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
   for (std::int32_t y = r.top; y < r.bottom; ++y) fillRun(img.row(y), r.left, r.right, px);

@@ -93,40 +93,44 @@ TEST(RasterGradientRect, EmptyAndHugeRectangles) {
   EXPECT_EQ(column(s, 1), std::vector<OLE_COLOR>(4, RGB(127, 127, 127)));
 }
 
-// The rows' colours are remembered from call to call, as a bar repeats its bands. Rectangles
-// that repeat an earlier one, or differ from it only in one vertex's row or one channel, or in
-// the rows the surface leaves visible, each get the colours of the formula
-// ((top * (len - pos) + bottom * pos) / len) / 256.
+// The rows' colours are remembered from call to call, as a bar repeats its bands, and the
+// rows are filled in a way chosen by their width. Rectangles that repeat an earlier one, or
+// differ from it only in one vertex's place or one channel, or in the rows the surface leaves
+// visible, of every width from none to the whole surface, each get the colours of the formula
+// ((top * (len - pos) + bottom * pos) / len) / 256 on exactly their pixels.
 TEST(RasterGradientRect, RepeatedAndNearlyRepeatedRectanglesFollowTheFormula) {
-  constexpr std::int32_t kW = 3, kH = 12;
+  constexpr std::int32_t kW = 18, kH = 12;
   Sequence random(99);
   std::array<TriVertex, 2> v{{{0, 1, 0x1234, 0xFF00, 0x0100, 0}, {kW, 9, 0xC000, 0x0080, 0xFFFF, 0}}};
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 600; ++round) {
     TriVertex& p = v[random.next(0, 1)];
-    switch (random.next(0, 4)) {
+    switch (random.next(0, 5)) {
       case 0: p.y = static_cast<std::int32_t>(random.next(-3, kH + 3)); break;
-      case 1: p.red = static_cast<std::uint16_t>(p.red ^ (1u << random.next(0, 15))); break;
-      case 2: p.blue = static_cast<std::uint16_t>(random.next(0, 0xFFFF)); break;
+      case 1: p.x = static_cast<std::int32_t>(random.next(-3, kW + 3)); break;
+      case 2: p.red = static_cast<std::uint16_t>(p.red ^ (1u << random.next(0, 15))); break;
+      case 3: p.blue = static_cast<std::uint16_t>(random.next(0, 0xFFFF)); break;
       default: break;  // the same rectangle again
     }
     auto s = pixelSurface(kW, kH);
     fillRects(s, v, GRADIENT_FILL_RECT_V);
     const TriVertex& top = v[0].y <= v[1].y ? v[0] : v[1];
     const TriVertex& bottom = v[0].y <= v[1].y ? v[1] : v[0];
-    std::vector<OLE_COLOR> expected;
-    for (std::int64_t y = 0; y < kH; ++y) {
-      if (y < top.y || y >= bottom.y) {
-        expected.push_back(RGB(255, 255, 255));
-        continue;
-      }
+    const std::int32_t left = std::min(v[0].x, v[1].x), right = std::max(v[0].x, v[1].x);
+    for (std::int32_t y = 0; y < kH; ++y) {
       const std::int64_t len = std::int64_t{bottom.y} - top.y, pos = y - top.y;
       auto channel = [&](std::int64_t from, std::int64_t to) {
         return static_cast<std::uint8_t>(((from * (len - pos) + to * pos) / len) / 256);
       };
-      expected.push_back(RGB(channel(top.red, bottom.red), channel(top.green, bottom.green),
-                             channel(top.blue, bottom.blue)));
+      const bool inRows = y >= top.y && y < bottom.y;
+      for (std::int32_t x = 0; x < kW; ++x) {
+        const OLE_COLOR expected =
+            inRows && x >= left && x < right
+                ? RGB(channel(top.red, bottom.red), channel(top.green, bottom.green),
+                      channel(top.blue, bottom.blue))
+                : RGB(255, 255, 255);
+        ASSERT_EQ(s.pixel(x, y), expected) << "round " << round << " at " << x << "," << y;
+      }
     }
-    for (std::int32_t x = 0; x < kW; ++x) ASSERT_EQ(column(s, x), expected) << "round " << round;
   }
 }
 
