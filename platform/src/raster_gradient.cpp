@@ -293,6 +293,9 @@ bool sameTriangle(const std::array<TriVertex, 3>& a, const std::array<TriVertex,
 
 void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
   const std::array<TriVertex, 3> v = byRow(vertices);
+  // A triangle paints the rows from its top vertex's to its bottom one's; without any on the
+  // image (a flat band of a bar that has no rows) there is nothing to work out or keep.
+  if (std::max(v[0].y, 0) >= std::min(v[2].y, img.height)) return;
   thread_local std::array<PaintedTriangle, 8> kept;
   thread_local std::size_t next = 0;
   for (const PaintedTriangle& k : kept) {
