@@ -33,7 +33,7 @@ void sortFew(T* first, T* last) {
 // per band.
 void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
   if (holes.empty()) {
-    std::fill(img.px.begin(), img.px.end(), px);
+    fillPixels(img.px.data(), static_cast<std::int64_t>(img.px.size()), px);
     return;
   }
   std::array<std::int32_t, 2 * kMaxHoles + 2> cuts;

@@ -39,20 +39,31 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 // image); NaN gives an empty rectangle.
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1);
 
-// Fills pixels [from, to) of a row. Runs of fewer than four pixels, as on the sides of a frame,
-// are stored one by one; longer ones four pixels at a time, the last four ending at the run's
-// end (overlapping the ones before), which saves the setup and tail of a general fill on the
-// short runs of bars and frames.
-inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t px) {
-  const std::int32_t n = to - from;
-  std::uint32_t* p = row + from;
+// Fills n pixels from p. Runs of fewer than four pixels, as on the sides of a frame, are stored
+// one by one; longer ones four pixels at a time, sixteen per step while there are that many,
+// the last four ending at the run's end (overlapping the ones before), which saves the setup
+// and tail of a general fill on the short runs of bars and frames and most of its loop on long
+// ones.
+inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
   if (n < 4) {
-    for (std::int32_t i = 0; i < n; ++i) p[i] = px;
+    for (std::int64_t i = 0; i < n; ++i) p[i] = px;
     return;
   }
   const std::uint32_t four[4] = {px, px, px, px};
-  for (std::int32_t i = 0; i < n - 4; i += 4) std::memcpy(p + i, four, sizeof four);
+  std::int64_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    std::memcpy(p + i, four, sizeof four);
+    std::memcpy(p + i + 4, four, sizeof four);
+    std::memcpy(p + i + 8, four, sizeof four);
+    std::memcpy(p + i + 12, four, sizeof four);
+  }
+  for (; i < n - 4; i += 4) std::memcpy(p + i, four, sizeof four);
   std::memcpy(p + n - 4, four, sizeof four);
+}
+
+// Fills pixels [from, to) of a row.
+inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t px) {
+  fillPixels(row + from, to - from, px);
 }
 
 // Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
