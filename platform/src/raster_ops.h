@@ -67,38 +67,40 @@ inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std:
 }
 
 // Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
-// columns is chosen once for all rows: runs of 4 to 12 pixels, as in the segments of a bar,
-// take two or three stores of four pixels each, the last ending at the run's end.
+// columns is chosen once for all rows: runs of up to 3 pixels (the sides of boxes and frames)
+// are stored pixel by pixel, runs of 4 to 12 pixels (the segments of a bar) with two or three
+// stores of four pixels each, the last ending at the run's end, and longer ones by fillPixels.
 template <typename ColourOf>
 void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t from,
               std::int32_t to, ColourOf colourOf) {
   const std::int32_t n = to - from;
-  if (n < 4 || n > 12) {
-    for (std::int32_t y = first; y < end; ++y) fillRun(img.row(y), from, to, colourOf(y));
-    return;
-  }
+  if (first >= end || n <= 0) return;
+  const std::size_t stride = static_cast<std::size_t>(img.width);
+  std::uint32_t* p = img.row(first) + from;
   auto four = [](std::uint32_t* at, std::uint32_t px) {
     const std::uint32_t pixels[4] = {px, px, px, px};
     std::memcpy(at, pixels, sizeof pixels);
   };
-  const std::size_t stride = static_cast<std::size_t>(img.width);
-  std::uint32_t* p = img.row(first) + from;
-  for (std::int32_t y = first; y < end; ++y, p += stride) {
-    const std::uint32_t px = colourOf(y);
-    four(p, px);
-    if (n > 8) four(p + 4, px);
-    four(p + n - 4, px);
+  if (n < 4) {
+    for (std::int32_t y = first; y < end; ++y, p += stride) {
+      const std::uint32_t px = colourOf(y);
+      for (std::int32_t i = 0; i < n; ++i) p[i] = px;
+    }
+  } else if (n <= 12) {
+    for (std::int32_t y = first; y < end; ++y, p += stride) {
+      const std::uint32_t px = colourOf(y);
+      four(p, px);
+      if (n > 8) four(p + 4, px);
+      four(p + n - 4, px);
+    }
+  } else {
+    for (std::int32_t y = first; y < end; ++y, p += stride) fillPixels(p, n, colourOf(y));
   }
 }
 
 // Fills a clipped rectangle.
 inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
-  for (std::int32_t y = r.top; y < r.bottom; ++y) fillRun(img.row(y), r.left, r.right, px);
-}
-
-// Fills the rectangle with corners (x0, y0) and (x1, y1) as clipRect takes them.
-inline void fillRect(Image& img, double x0, double y0, double x1, double y1, std::uint32_t px) {
-  fill(img, clipRect(img, x0, y0, x1, y1), px);
+  fillRows(img, r.top, r.bottom, r.left, r.right, [px](std::int32_t) { return px; });
 }
 
 // Fills every pixel of the image that lies in none of the holes (clipped rectangles, at most
