@@ -30,7 +30,7 @@ void sortFew(T* first, T* last) {
 
 // Fills every pixel outside the holes, row band by row band: within a band between the holes'
 // top and bottom rows the same holes cross every row, so the gaps between them are found once
-// per band.
+// per band and filled as rectangles.
 void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px) {
   if (holes.empty()) {
     fillPixels(img.px.data(), static_cast<std::int64_t>(img.px.size()), px);
@@ -53,15 +53,14 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     for (const PixelRect& h : holes)
       if (h.top <= top && h.bottom >= bottom) spans[spanCount++] = {h.left, h.right};
     sortFew(spans.data(), spans.data() + spanCount);
-    for (std::int32_t y = top; y < bottom; ++y) {
-      std::uint32_t* row = img.row(y);
-      std::int32_t x = 0;
-      for (std::size_t i = 0; i < spanCount; ++i) {
-        if (spans[i].first > x) fillRun(row, x, spans[i].first, px);
-        x = std::max(x, spans[i].second);
-      }
-      if (x < img.width) fillRun(row, x, img.width, px);
+    // The gaps between the holes are the same on every row of the band; a band whose holes
+    // meet end to end (a frame's lines beside a body) has none.
+    std::int32_t x = 0;
+    for (std::size_t i = 0; i < spanCount; ++i) {
+      if (spans[i].first > x) fill(img, {x, top, spans[i].first, bottom}, px);
+      x = std::max(x, spans[i].second);
     }
+    if (x < img.width) fill(img, {x, top, img.width, bottom}, px);
   }
 }
 
