@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -341,40 +343,47 @@ void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
 std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriVertex> vertices,
                                                             const GradientTriangle& t,
                                                             const GradientTriangle& u) {
-  const std::array<const TriVertex*, 6> v{&vertices[t.v1], &vertices[t.v2], &vertices[t.v3],
-                                          &vertices[u.v1], &vertices[u.v2], &vertices[u.v3]};
-  std::int32_t minX = v[0]->x, maxX = minX, minY = v[0]->y, maxY = minY;
-  for (const TriVertex* p : v) {
-    minX = std::min(minX, p->x);
-    maxX = std::max(maxX, p->x);
-    minY = std::min(minY, p->y);
-    maxY = std::max(maxY, p->y);
-  }
+  const TriVertex* v[6] = {&vertices[t.v1], &vertices[t.v2], &vertices[t.v3],
+                           &vertices[u.v1], &vertices[u.v2], &vertices[u.v3]};
+  // Three different corners of a rectangle span it, so the first triangle gives the rectangle
+  // and the second must keep to its corners.
+  const std::int32_t minX = std::min(std::min(v[0]->x, v[1]->x), v[2]->x);
+  const std::int32_t maxX = std::max(std::max(v[0]->x, v[1]->x), v[2]->x);
+  const std::int32_t minY = std::min(std::min(v[0]->y, v[1]->y), v[2]->y);
+  const std::int32_t maxY = std::max(std::max(v[0]->y, v[1]->y), v[2]->y);
   if (minX == maxX || minY == maxY) return std::nullopt;
-  const TriVertex* top = nullptr;
-  const TriVertex* bottom = nullptr;
-  std::array<unsigned, 2> seen{};
-  for (std::size_t i = 0; i < v.size(); ++i) {
+  // The colour channels of a vertex as one number, read with the alpha that follows them and
+  // masked off.
+  static_assert(offsetof(TriVertex, alpha) == offsetof(TriVertex, red) + 6 &&
+                sizeof(TriVertex) == offsetof(TriVertex, red) + 8);
+  auto colour = [](const TriVertex& p) {
+    std::uint64_t c = 0;
+    std::memcpy(&c, reinterpret_cast<const unsigned char*>(&p) + offsetof(TriVertex, red), 8);
+    return c & 0xFFFF'FFFF'FFFFu;
+  };
+  // The first triangle has a corner on each side.
+  const TriVertex& top = *(v[0]->y == minY ? v[0] : v[1]->y == minY ? v[1] : v[2]);
+  const TriVertex& bottom = *(v[0]->y == maxY ? v[0] : v[1]->y == maxY ? v[1] : v[2]);
+  const std::uint64_t topColour = colour(top), bottomColour = colour(bottom);
+  // Each vertex must be a corner, numbered 0..3 (right adds 1, bottom 2), with its side's
+  // colour; the corners of each triangle are collected as bits. Checked without branching, as
+  // a bar's segments pass every check.
+  bool bad = false;
+  unsigned corners[2] = {0, 0};
+  for (int i = 0; i < 6; ++i) {
     const TriVertex& p = *v[i];
-    // Every vertex is a corner, numbered 0..3 (right adds 1, bottom 2), none twice in one
-    // triangle.
     const bool right = p.x == maxX, low = p.y == maxY;
-    if ((!right && p.x != minX) || (!low && p.y != minY)) return std::nullopt;
-    const unsigned corner = 1u << ((right ? 1 : 0) + (low ? 2 : 0));
-    unsigned& inTriangle = seen[i / 3];
-    if (inTriangle & corner) return std::nullopt;
-    inTriangle |= corner;
-    const TriVertex*& side = low ? bottom : top;
-    if (side && (side->red != p.red || side->green != p.green || side->blue != p.blue))
-      return std::nullopt;
-    side = &p;
+    bad |= (!right & (p.x != minX)) | (!low & (p.y != minY)) |
+           (colour(p) != (low ? bottomColour : topColour));
+    corners[i / 3] |= 1u << (unsigned{right} + 2 * unsigned{low});
   }
-  // Each triangle has three corners; they share a diagonal when the corners they miss are
-  // opposite ones (corner numbers differ in both bits).
-  const int missing0 = std::countr_zero(~seen[0] & 0xFu);
-  const int missing1 = std::countr_zero(~seen[1] & 0xFu);
-  if ((missing0 ^ missing1) != 3) return std::nullopt;
-  TriVertex a = *top, b = *bottom;
+  // Each triangle has three different corners, so it misses exactly one; the two share a
+  // diagonal when the corners they miss are opposite ones (corner numbers differ in both bits).
+  const unsigned missing0 = ~corners[0] & 0xFu, missing1 = ~corners[1] & 0xFu;
+  if (bad || missing0 == 0 || (missing0 & (missing0 - 1)) != 0 || missing1 == 0 ||
+      (missing1 & (missing1 - 1)) != 0 || (std::countr_zero(missing0) ^ std::countr_zero(missing1)) != 3)
+    return std::nullopt;
+  TriVertex a = top, b = bottom;
   a.x = minX;
   b.x = maxX;
   return std::pair{a, b};

@@ -75,26 +75,31 @@ void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t fro
               std::int32_t to, ColourOf colourOf) {
   const std::int32_t n = to - from;
   if (first >= end || n <= 0) return;
+  // The image's size and pixels are read once: the stores below could otherwise be taken to
+  // change them.
+  std::uint32_t* const pixels = img.px.data();
   const std::size_t stride = static_cast<std::size_t>(img.width);
-  std::uint32_t* p = img.row(first) + from;
-  auto four = [](std::uint32_t* at, std::uint32_t px) {
-    const std::uint32_t pixels[4] = {px, px, px, px};
-    std::memcpy(at, pixels, sizeof pixels);
+  auto at = [&](std::int32_t y) { return pixels + static_cast<std::size_t>(y) * stride + from; };
+  auto four = [](std::uint32_t* p, std::uint32_t px) {
+    const std::uint32_t run[4] = {px, px, px, px};
+    std::memcpy(p, run, sizeof run);
   };
   if (n < 4) {
-    for (std::int32_t y = first; y < end; ++y, p += stride) {
+    for (std::int32_t y = first; y < end; ++y) {
+      std::uint32_t* p = at(y);
       const std::uint32_t px = colourOf(y);
       for (std::int32_t i = 0; i < n; ++i) p[i] = px;
     }
   } else if (n <= 12) {
-    for (std::int32_t y = first; y < end; ++y, p += stride) {
+    for (std::int32_t y = first; y < end; ++y) {
+      std::uint32_t* p = at(y);
       const std::uint32_t px = colourOf(y);
       four(p, px);
       if (n > 8) four(p + 4, px);
       four(p + n - 4, px);
     }
   } else {
-    for (std::int32_t y = first; y < end; ++y, p += stride) fillPixels(p, n, colourOf(y));
+    for (std::int32_t y = first; y < end; ++y) fillPixels(at(y), n, colourOf(y));
   }
 }
 
