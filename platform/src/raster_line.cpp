@@ -35,6 +35,11 @@ void walk(Image& img, bool flat, const Int& a1, const Int& b1, const Int& a2, co
   const Int e = b2 - b1;
   const Int twoD = Int(2) * d, twoE = Int(2) * e, minusTwoD = -twoD;
 
+  // A line with both ends on the image is visible from its first step to its last, with b
+  // between b1 and b2: no step needs clipping, and the first one needs no division.
+  const bool inside = !(a1 < Int(0)) && a1 < Int(aSize) && !(a2 < Int(0)) && a2 < Int(aSize) &&
+                      !(b1 < Int(0)) && b1 < Int(bSize) && !(b2 < Int(0)) && b2 < Int(bSize);
+
   // The steps whose a lies in [0, aSize).
   Int first = forward ? larger(Int(0), -a1) : larger(Int(0), a1 - Int(aSize) + Int(1));
   Int end = forward ? smaller(d, Int(aSize) - a1) : smaller(d, a1 + Int(1));
@@ -53,20 +58,23 @@ void walk(Image& img, bool flat, const Int& a1, const Int& b1, const Int& a2, co
       fillColumn(img, toInt64(b1), std::min(from, to), std::max(from, to), px);
     return;
   }
-  const Int atLeastTop = twoD * (Int(0) - b1) - d + Int(1);
-  const Int atMostBottom = twoD * (Int(bSize - 1) - b1) + d;
-  if (Int(0) < e) {
-    first = larger(first, ceilDiv(atLeastTop, twoE));
-    end = smaller(end, floorDiv(atMostBottom, twoE) + Int(1));
-  } else {
-    first = larger(first, ceilDiv(atMostBottom, twoE));
-    end = smaller(end, floorDiv(atLeastTop, twoE) + Int(1));
+  if (!inside) {
+    const Int atLeastTop = twoD * (Int(0) - b1) - d + Int(1);
+    const Int atMostBottom = twoD * (Int(bSize - 1) - b1) + d;
+    if (Int(0) < e) {
+      first = larger(first, ceilDiv(atLeastTop, twoE));
+      end = smaller(end, floorDiv(atMostBottom, twoE) + Int(1));
+    } else {
+      first = larger(first, ceilDiv(atMostBottom, twoE));
+      end = smaller(end, floorDiv(atLeastTop, twoE) + Int(1));
+    }
+    if (!(first < end)) return;
   }
-  if (!(first < end)) return;
 
-  // b at the first visible step, and the remainder r of its division, kept in (-2D, 0].
+  // b at the first visible step, and the remainder r of its division, kept in (-2D, 0]; at
+  // step 0 the division of -D by 2D gives 0 with remainder -D.
   const Int numerator = twoE * first - d;
-  const Int quotient = ceilDiv(numerator, twoD);
+  const Int quotient = inside ? Int(0) : ceilDiv(numerator, twoD);
   Int r = numerator - quotient * twoD;
   std::int64_t b = toInt64(b1 + quotient);
   const std::int64_t step = forward ? 1 : -1;

@@ -131,6 +131,20 @@ TEST(RasterLine, ClippedLinesKeepThePixelsOfTheWholeLine) {
   EXPECT_GT(visible, 400);  // the comparison must not be vacuous
 }
 
+// Lines with both ends on the surface skip the clipping arithmetic; every one of them, in any
+// direction and of any length up to the surface's size, still has the rule's pixels.
+TEST(RasterLine, LinesWithinTheSurfaceKeepTheRulePixels) {
+  Sequence seq(21);
+  constexpr std::int32_t kW = 16, kH = 12;
+  for (int i = 0; i < 2000; ++i) {
+    const std::int64_t ax = seq.next(0, kW - 1), ay = seq.next(0, kH - 1);
+    const std::int64_t bx = seq.next(0, kW - 1), by = seq.next(0, kH - 1);
+    ASSERT_EQ(drawn(kW, kH, float(ax), float(ay), float(bx), float(by)),
+              reference(kW, kH, ax, ay, bx, by))
+        << "line (" << ax << ", " << ay << ") to (" << bx << ", " << by << ")";
+  }
+}
+
 // A line through the origin in direction (q, p) has the same pixels near the origin whatever
 // its length, since only its equation decides them; ends at 2^k (q, p) are exact floats for
 // every k, including far beyond the 64-bit range.
