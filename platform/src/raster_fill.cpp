@@ -24,8 +24,13 @@ namespace {
 // Sorts the few values of a hole list; insertion sort costs least at these sizes.
 template <typename T>
 void sortFew(T* first, T* last) {
-  for (T* i = first + 1; i < last; ++i)
-    for (T* j = i; j > first && *j < *(j - 1); --j) std::swap(*j, *(j - 1));
+  if (first == last) return;
+  for (T* i = first + 1; i < last; ++i) {
+    const T value = *i;
+    T* j = i;
+    for (; j > first && value < *(j - 1); --j) *j = *(j - 1);
+    *j = value;
+  }
 }
 
 // Fills every pixel outside the holes, row band by row band: within a band between the holes'
