@@ -276,7 +276,7 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v, std::vector<Span>& 
 // same triangles on every redraw (a box's corner gradient, often twice in one, and up to three
 // gradients in a hovered box), so the last eight are kept (one store per thread) and drawn
 // again by copying the pixels instead of working out each one. Only triangles of up to
-// kMaxKeptPixels visible pixels are kept, which bounds the store at half a megabyte.
+// kMaxKeptPixels visible pixels are kept, which bounds the kept pixels at half a megabyte.
 struct PaintedTriangle {
   std::array<TriVertex, 3> v{};
   std::int32_t width = -1, height = -1;
