@@ -120,23 +120,42 @@ float RasterSurface::textHeight(std::string_view text) const {
                             scale_.pxNum);
 }
 
+namespace {
+
+// The pixels from start up to, not including, end along one axis of the given size, clipped:
+// [first, last), or nothing. (Beyond 2^53 the end's neighbour rounds, but there the clip moves
+// it to just outside the image either way.)
+bool axisRun(double start, double end, std::int32_t size, std::int32_t& first,
+             std::int32_t& last) {
+  const double lo = std::max(start < end ? start : end + 1, 0.0);
+  const double hi = std::min(start < end ? end : start + 1, static_cast<double>(size));
+  if (!(lo < hi)) return false;
+  first = static_cast<std::int32_t>(lo);
+  last = static_cast<std::int32_t>(hi);
+  return true;
+}
+
+}  // namespace
+
 void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
   const double ax = toPx(x1), ay = toPx(y1), bx = toPx(x2), by = toPx(y2);
   const bool finite =
       std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
   // A line along an axis is the run of pixels from its start up to, not including, its end:
-  // a rectangle, painted like a box's side. (Beyond 2^53 the end's neighbour rounds, but
-  // there the clip moves it to just outside the image either way.)
-  if (finite && ay == by && ax != bx) {
-    paint(ax < bx ? raster::clipRect(image_, ax, ay, bx - 1, ay)
-                  : raster::clipRect(image_, bx + 1, ay, ax, ay),
-          pixelOf(c));
-    return;
-  }
-  if (finite && ax == bx && ay != by) {
-    paint(ay < by ? raster::clipRect(image_, ax, ay, ax, by - 1)
-                  : raster::clipRect(image_, ax, by + 1, ax, ay),
-          pixelOf(c));
+  // a rectangle, painted like a box's side.
+  if (finite && (ay == by) != (ax == bx)) {
+    const bool flat = ay == by;
+    const double across = flat ? ay : ax;
+    PixelRect r;
+    std::int32_t& first = flat ? r.left : r.top;
+    std::int32_t& last = flat ? r.right : r.bottom;
+    if (across >= 0 && across < (flat ? image_.height : image_.width) &&
+        axisRun(flat ? ax : ay, flat ? bx : by, flat ? image_.width : image_.height, first,
+                last)) {
+      (flat ? r.top : r.left) = static_cast<std::int32_t>(across);
+      (flat ? r.bottom : r.right) = static_cast<std::int32_t>(across) + 1;
+      paint(r, pixelOf(c));
+    }
     return;
   }
   settle();
