@@ -2,8 +2,9 @@
 // measured size, and the vertical gradient of the XP body at the push button's sizes.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cwchar>
 
 #include "bench_sizes.h"
 #include "zolb/platform/raster_surface.h"
@@ -11,11 +12,16 @@
 namespace zolb::bench {
 namespace {
 
+// The C library's wide-character fill: it picks the widest stores (or the string-store
+// instruction) the processor has at run time, so it runs at the memory's speed, several times
+// faster than std::fill built for the oldest 64-bit processors.
 void fill(benchmark::State& state, Size size) {
+  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a pixel is filled as a wchar_t");
   platform::Image image(size.width, size.height);
   std::uint32_t colour = 0xFF000000u;
   for (auto _ : state) {
-    std::fill(image.px.begin(), image.px.end(), ++colour);
+    std::wmemset(reinterpret_cast<wchar_t*>(image.px.data()), static_cast<wchar_t>(++colour),
+                 image.px.size());
     benchmark::DoNotOptimize(image.px.data());
     benchmark::ClobberMemory();
   }

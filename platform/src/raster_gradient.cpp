@@ -250,9 +250,9 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v, std::vector<Span>& 
                          static_cast<std::int32_t>(hi)});
     if (constantRows) {
       if (lo < hi)
-        std::fill(row + static_cast<std::int64_t>(lo), row + static_cast<std::int64_t>(hi),
-                  pixelOf({rowColour[0].component(), rowColour[1].component(),
-                           rowColour[2].component()}));
+        fillPixels(row + static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi - lo),
+                   pixelOf({rowColour[0].component(), rowColour[1].component(),
+                            rowColour[2].component()}));
       for (auto& c : rowColour) c.step();
       continue;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,13 +41,22 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1);
 
 // Fills n pixels from p. Runs of fewer than four pixels, as on the sides of a frame, are stored
-// one by one; longer ones four pixels at a time, sixteen per step while there are that many,
-// the last four ending at the run's end (overlapping the ones before), which saves the setup
-// and tail of a general fill on the short runs of bars and frames and most of its loop on long
-// ones.
+// one by one; runs of up to kLibraryFillRun pixels four pixels at a time, sixteen per step while
+// there are that many, the last four ending at the run's end (overlapping the ones before),
+// which saves the setup and tail of a general fill on the short runs of bars and frames. Longer
+// runs go to the C library's wide-character fill, which picks the widest stores the processor
+// has at run time and so reaches the memory's speed, while this code is built for the oldest
+// 64-bit processors and their 16-byte stores.
+static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a pixel is filled as a wchar_t");
+constexpr std::int64_t kLibraryFillRun = 64;
 inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
   if (n < 4) {
     for (std::int64_t i = 0; i < n; ++i) p[i] = px;
+    return;
+  }
+  if (n >= kLibraryFillRun) {
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(px),
+                 static_cast<std::size_t>(n));
     return;
   }
   const std::uint32_t four[4] = {px, px, px, px};
