@@ -1,10 +1,69 @@
 #include <array>
-#include <vector>
 #include <cmath>
+#include <cstdint>
+#include <cwchar>
+#include <vector>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define ZOLB_FILL_AVX512 1
+#endif
 
 #include "raster_ops.h"
 
 namespace zolb::platform::raster {
+namespace {
+
+// The fill for processors without 64-byte stores.
+void fillPortable(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
+  static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a pixel is filled as a wchar_t");
+  if (n >= kLibraryFillRun) {
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(px),
+                 static_cast<std::size_t>(n));
+    return;
+  }
+  std::int64_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    fillFour(p + i, px);
+    fillFour(p + i + 4, px);
+    fillFour(p + i + 8, px);
+    fillFour(p + i + 12, px);
+  }
+  for (; i < n - 4; i += 4) fillFour(p + i, px);
+  fillFour(p + n - 4, px);
+}
+
+#ifdef ZOLB_FILL_AVX512
+// Sixteen pixels per store: the first and last stores may straddle cache lines, the ones
+// between are aligned to them, as a store across two lines costs two. n >= 16.
+__attribute__((target("avx512f"))) void fillAvx512(std::uint32_t* p, std::int64_t n,
+                                                   std::uint32_t px) {
+  const __m512i v = _mm512_set1_epi32(static_cast<int>(px));
+  std::uint32_t* const end = p + n;
+  _mm512_storeu_si512(p, v);
+  auto* line = reinterpret_cast<std::uint32_t*>((reinterpret_cast<std::uintptr_t>(p) + 64) &
+                                                ~std::uintptr_t{63});
+  for (; line + 16 <= end; line += 16) _mm512_store_si512(line, v);
+  _mm512_storeu_si512(end - 16, v);
+}
+#endif
+
+using WideFill = void (*)(std::uint32_t*, std::int64_t, std::uint32_t);
+
+WideFill chooseWideFill() {
+#ifdef ZOLB_FILL_AVX512
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return fillAvx512;
+#endif
+  return fillPortable;
+}
+
+}  // namespace
+
+void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
+  static const WideFill wideFill = chooseWideFill();
+  wideFill(p, n, px);
+}
 
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1) {
   if (std::isnan(x0) || std::isnan(y0) || std::isnan(x1) || std::isnan(y1)) return {};

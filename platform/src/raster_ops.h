@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 #include <span>
 #include <vector>
@@ -40,35 +39,36 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 // image); NaN gives an empty rectangle.
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1);
 
-// Fills n pixels from p. Runs of fewer than four pixels, as on the sides of a frame, are stored
-// one by one; runs of up to kLibraryFillRun pixels four pixels at a time, sixteen per step while
-// there are that many, the last four ending at the run's end (overlapping the ones before),
-// which saves the setup and tail of a general fill on the short runs of bars and frames. Longer
-// runs go to the C library's wide-character fill, which picks the widest stores the processor
-// has at run time and so reaches the memory's speed, while this code is built for the oldest
-// 64-bit processors and their 16-byte stores.
-static_assert(sizeof(wchar_t) == sizeof(std::uint32_t), "a pixel is filled as a wchar_t");
+// Fills n pixels from p, n >= 16, with the widest stores the processor has: 64-byte stores
+// where it has them (chosen once, at the first call), else sixteen bytes at a time up to
+// kLibraryFillRun pixels and the C library's wide-character fill beyond, which picks its
+// stores at run time too. This code is otherwise built for the oldest 64-bit processors, whose
+// widest stores are 16 bytes; a row filled 64 bytes at a time costs about half as much.
+constexpr std::int64_t kWideFillRun = 16;
 constexpr std::int64_t kLibraryFillRun = 64;
+void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px);
+
+// Stores four pixels from p.
+inline void fillFour(std::uint32_t* p, std::uint32_t px) {
+  const std::uint32_t four[4] = {px, px, px, px};
+  std::memcpy(p, four, sizeof four);
+}
+
+// Fills n pixels from p. Runs of fewer than four pixels, as on the sides of a frame, are stored
+// one by one; runs of up to kWideFillRun pixels with up to four stores of four pixels, the last
+// ending at the run's end (overlapping the ones before), which saves a call on the short runs
+// of bars and frames; longer runs go to fillWide.
 inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
   if (n < 4) {
     for (std::int64_t i = 0; i < n; ++i) p[i] = px;
     return;
   }
-  if (n >= kLibraryFillRun) {
-    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(px),
-                 static_cast<std::size_t>(n));
+  if (n >= kWideFillRun) {
+    fillWide(p, n, px);
     return;
   }
-  const std::uint32_t four[4] = {px, px, px, px};
-  std::int64_t i = 0;
-  for (; i + 16 <= n; i += 16) {
-    std::memcpy(p + i, four, sizeof four);
-    std::memcpy(p + i + 4, four, sizeof four);
-    std::memcpy(p + i + 8, four, sizeof four);
-    std::memcpy(p + i + 12, four, sizeof four);
-  }
-  for (; i < n - 4; i += 4) std::memcpy(p + i, four, sizeof four);
-  std::memcpy(p + n - 4, four, sizeof four);
+  for (std::int64_t i = 0; i < n - 4; i += 4) fillFour(p + i, px);
+  fillFour(p + n - 4, px);
 }
 
 // Fills pixels [from, to) of a row.
@@ -90,10 +90,6 @@ void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t fro
   std::uint32_t* const pixels = img.px.data();
   const std::size_t stride = static_cast<std::size_t>(img.width);
   auto at = [&](std::int32_t y) { return pixels + static_cast<std::size_t>(y) * stride + from; };
-  auto four = [](std::uint32_t* p, std::uint32_t px) {
-    const std::uint32_t run[4] = {px, px, px, px};
-    std::memcpy(p, run, sizeof run);
-  };
   if (n < 4) {
     for (std::int32_t y = first; y < end; ++y) {
       std::uint32_t* p = at(y);
@@ -104,9 +100,9 @@ void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t fro
     for (std::int32_t y = first; y < end; ++y) {
       std::uint32_t* p = at(y);
       const std::uint32_t px = colourOf(y);
-      four(p, px);
-      if (n > 8) four(p + 4, px);
-      four(p + n - 4, px);
+      fillFour(p, px);
+      if (n > 8) fillFour(p + 4, px);
+      fillFour(p + n - 4, px);
     }
   } else {
     for (std::int32_t y = first; y < end; ++y) fillPixels(at(y), n, colourOf(y));
