@@ -34,35 +34,45 @@ void fillPortable(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
 }
 
 #ifdef ZOLB_FILL_AVX512
-// Sixteen pixels per store: the first and last stores may straddle cache lines, the ones
-// between are aligned to them, as a store across two lines costs two. n >= 16.
-__attribute__((target("avx512f"))) void fillAvx512(std::uint32_t* p, std::int64_t n,
+// Sixteen pixels per store: the first and last stores of a row may straddle cache lines, the
+// ones between are aligned to them, as a store across two lines costs two. n >= 16.
+__attribute__((target("avx512f"))) void fillAvx512(std::uint32_t* first, std::size_t stride,
+                                                   std::int64_t rows, std::int64_t n,
                                                    std::uint32_t px) {
   const __m512i v = _mm512_set1_epi32(static_cast<int>(px));
-  std::uint32_t* const end = p + n;
-  _mm512_storeu_si512(p, v);
-  auto* line = reinterpret_cast<std::uint32_t*>((reinterpret_cast<std::uintptr_t>(p) + 64) &
-                                                ~std::uintptr_t{63});
-  for (; line + 16 <= end; line += 16) _mm512_store_si512(line, v);
-  _mm512_storeu_si512(end - 16, v);
+  for (std::uint32_t* p = first; rows > 0; --rows, p += stride) {
+    std::uint32_t* const end = p + n;
+    _mm512_storeu_si512(p, v);
+    auto* line = reinterpret_cast<std::uint32_t*>(
+        (reinterpret_cast<std::uintptr_t>(p) + 64) & ~std::uintptr_t{63});
+    for (; line + 16 <= end; line += 16) _mm512_store_si512(line, v);
+    _mm512_storeu_si512(end - 16, v);
+  }
 }
 #endif
 
-using WideFill = void (*)(std::uint32_t*, std::int64_t, std::uint32_t);
+void fillPortableRows(std::uint32_t* first, std::size_t stride, std::int64_t rows,
+                      std::int64_t n, std::uint32_t px) {
+  for (std::uint32_t* p = first; rows > 0; --rows, p += stride) fillPortable(p, n, px);
+}
+
+using WideFill = void (*)(std::uint32_t*, std::size_t, std::int64_t, std::int64_t,
+                          std::uint32_t);
 
 WideFill chooseWideFill() {
 #ifdef ZOLB_FILL_AVX512
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx512f")) return fillAvx512;
 #endif
-  return fillPortable;
+  return fillPortableRows;
 }
 
 }  // namespace
 
-void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
+void fillWideRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
+                  std::uint32_t px) {
   static const WideFill wideFill = chooseWideFill();
-  wideFill(p, n, px);
+  wideFill(first, stride, rows, n, px);
 }
 
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1) {

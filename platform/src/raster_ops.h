@@ -44,9 +44,15 @@ PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1)
 // kLibraryFillRun pixels and the C library's wide-character fill beyond, which picks its
 // stores at run time too. This code is otherwise built for the oldest 64-bit processors, whose
 // widest stores are 16 bytes; a row filled 64 bytes at a time costs about half as much.
+// fillWideRows fills n pixels on each of rows rows from first, each row stride pixels after
+// the one before, choosing the stores once for all of them.
 constexpr std::int64_t kWideFillRun = 16;
 constexpr std::int64_t kLibraryFillRun = 64;
-void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px);
+void fillWideRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
+                  std::uint32_t px);
+inline void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
+  fillWideRows(p, 0, 1, n, px);
+}
 
 // Stores four pixels from p.
 inline void fillFour(std::uint32_t* p, std::uint32_t px) {
@@ -109,8 +115,17 @@ void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t fro
   }
 }
 
-// Fills a clipped rectangle.
+// Fills a clipped rectangle. Wide rectangles choose their stores once for all rows, and those
+// as wide as the image are one run, as their rows follow one another.
 inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
+  const std::int64_t n = r.right - r.left, rows = r.bottom - r.top;
+  if (n >= kWideFillRun && rows > 0) {
+    const std::size_t stride = static_cast<std::size_t>(img.width);
+    std::uint32_t* const first = img.px.data() + static_cast<std::size_t>(r.top) * stride + r.left;
+    if (n == img.width) fillWide(first, n * rows, px);
+    else fillWideRows(first, stride, rows, n, px);
+    return;
+  }
   fillRows(img, r.top, r.bottom, r.left, r.right, [px](std::int32_t) { return px; });
 }
 
@@ -150,7 +165,19 @@ void invertFocusRect(Image& img, const Rect& rect);
 PixelRect gradientArea(const Image& img, const TriVertex& a, const TriVertex& b);
 void gradientRects(Image& img, std::span<const TriVertex> vertices,
                    std::span<const GradientRect> rects, std::uint32_t mode);
+// What the triangle gradient tells its caller before it paints, once its arguments are checked:
+// a pair of triangles that makes a band of vertical gradient paints a clipped rectangle opaque
+// (opaque), any other triangle paints pixels of no such shape (other).
+class TrianglePaintListener {
+ public:
+  virtual void opaque(const PixelRect& r) = 0;
+  virtual void other() = 0;
+
+ protected:
+  ~TrianglePaintListener() = default;
+};
 void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
-                       std::span<const GradientTriangle> triangles);
+                       std::span<const GradientTriangle> triangles,
+                       TrianglePaintListener& listener);
 
 }  // namespace zolb::platform::raster

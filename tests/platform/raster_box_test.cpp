@@ -68,19 +68,19 @@ TEST(RasterBox, FilledBoxPaintsEveryPixelOfBothCorners) {
 }
 
 // Rows are filled by different stores by length (pixel by pixel, four at a time, sixteen at a
-// time aligned to the cache lines, or the C library's fill), so every length up to past the
-// longest threshold, starting at every offset within a cache line, fills exactly its pixels.
-TEST(RasterBox, FilledRowsOfEveryLengthAndOffsetPaintExactlyTheirPixels) {
+// time aligned to the cache lines, or the C library's fill; a box as wide as the image as one
+// run), so boxes of every width up to past the longest threshold, starting at every offset
+// within a cache line, fill exactly their pixels on each of their rows.
+TEST(RasterBox, FilledBoxesOfEveryWidthAndOffsetPaintExactlyTheirPixels) {
   constexpr std::int32_t kWidth = 160;
   for (std::int32_t left = 0; left < 17; ++left) {
-    for (std::int32_t length = 1; left + length < kWidth; ++length) {
-      auto s = pixelSurface(kWidth, 3);
-      // The row above and below the box keep their pixels, as does the row's rest.
-      s.filledBox(static_cast<float>(left), 1, static_cast<float>(left + length - 1), 1, kFill);
+    for (std::int32_t length = 1; left + length <= kWidth; ++length) {
+      auto s = pixelSurface(kWidth, 4);
+      s.filledBox(static_cast<float>(left), 1, static_cast<float>(left + length - 1), 2, kFill);
       const platform::Image& img = s.image();
-      for (std::int32_t y = 0; y < 3; ++y) {
+      for (std::int32_t y = 0; y < 4; ++y) {
         for (std::int32_t x = 0; x < kWidth; ++x) {
-          const bool inside = y == 1 && x >= left && x < left + length;
+          const bool inside = (y == 1 || y == 2) && x >= left && x < left + length;
           ASSERT_EQ(platform::toRgb(img.at(x, y)), inside ? kFill : 0xFFFFFF)
               << "left " << left << ", length " << length << ", pixel " << x << ", " << y;
         }
