@@ -165,19 +165,7 @@ void invertFocusRect(Image& img, const Rect& rect);
 PixelRect gradientArea(const Image& img, const TriVertex& a, const TriVertex& b);
 void gradientRects(Image& img, std::span<const TriVertex> vertices,
                    std::span<const GradientRect> rects, std::uint32_t mode);
-// What the triangle gradient tells its caller before it paints, once its arguments are checked:
-// a pair of triangles that makes a band of vertical gradient paints a clipped rectangle opaque
-// (opaque), any other triangle paints pixels of no such shape (other).
-class TrianglePaintListener {
- public:
-  virtual void opaque(const PixelRect& r) = 0;
-  virtual void other() = 0;
-
- protected:
-  ~TrianglePaintListener() = default;
-};
 void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
-                       std::span<const GradientTriangle> triangles,
-                       TrianglePaintListener& listener);
+                       std::span<const GradientTriangle> triangles);
 
 }  // namespace zolb::platform::raster
