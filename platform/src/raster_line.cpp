@@ -76,37 +76,28 @@ void walk(Image& img, bool flat, const Int& a1, const Int& b1, const Int& a2, co
   const Int numerator = twoE * first - d;
   const Int quotient = inside ? Int(0) : ceilDiv(numerator, twoD);
   Int r = numerator - quotient * twoD;
-  std::int64_t b = toInt64(b1 + quotient);
-  const std::int64_t step = forward ? 1 : -1;
-  std::int64_t a = toInt64(forward ? a1 + first : a1 - first);
+  const std::int64_t b = toInt64(b1 + quotient);
+  const std::int64_t a = toInt64(forward ? a1 + first : a1 - first);
   const std::int64_t count = toInt64(end - first);
   const bool rising = Int(0) < e;
-  const bool falling = e < Int(0);
 
-  // Consecutive pixels with the same b form one run along the major axis.
-  std::int64_t runStart = a;
-  for (std::int64_t i = 1; i <= count; ++i) {
-    std::int64_t next = b;
-    if (i < count) {
-      r += twoE;
-      if (rising && Int(0) < r) {
-        r -= twoD;
-        ++next;
-      } else if (falling && !(minusTwoD < r)) {
-        r += twoD;
-        --next;
-      }
+  // Every step from first to end lies on the image, so the pixels are written through a
+  // pointer that moves one pixel along the major axis on each step, and one along the minor
+  // axis where b changes, with no clipping per pixel.
+  const std::ptrdiff_t stride = img.width;
+  const std::ptrdiff_t majorStep = (forward ? 1 : -1) * (flat ? 1 : stride);
+  const std::ptrdiff_t minorStep = (rising ? 1 : -1) * (flat ? stride : 1);
+  std::uint32_t* p = flat ? img.row(static_cast<std::int32_t>(b)) + a
+                          : img.row(static_cast<std::int32_t>(a)) + b;
+  for (std::int64_t i = 0;;) {
+    *p = px;
+    if (++i == count) break;
+    p += majorStep;
+    r += twoE;
+    if (rising ? Int(0) < r : !(minusTwoD < r)) {
+      r += rising ? minusTwoD : twoD;
+      p += minorStep;
     }
-    if (i == count || next != b) {
-      const std::int64_t lo = std::min(runStart, a), hi = std::max(runStart, a);
-      if (flat)
-        fillRow(img, b, lo, hi, px);
-      else
-        fillColumn(img, b, lo, hi, px);
-      runStart = a + step;
-    }
-    a += step;
-    b = next;
   }
 }
 
