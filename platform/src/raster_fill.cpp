@@ -38,9 +38,10 @@ void fillPortable(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
 // ones between are aligned to them, as a store across two lines costs two. n >= 16.
 __attribute__((target("avx512f"))) void fillAvx512(std::uint32_t* first, std::size_t stride,
                                                    std::int64_t rows, std::int64_t n,
-                                                   std::uint32_t px) {
-  const __m512i v = _mm512_set1_epi32(static_cast<int>(px));
-  for (std::uint32_t* p = first; rows > 0; --rows, p += stride) {
+                                                   const std::uint32_t* colours,
+                                                   std::size_t colourStep) {
+  for (std::uint32_t* p = first; rows > 0; --rows, p += stride, colours += colourStep) {
+    const __m512i v = _mm512_set1_epi32(static_cast<int>(*colours));
     std::uint32_t* const end = p + n;
     _mm512_storeu_si512(p, v);
     auto* line = reinterpret_cast<std::uint32_t*>(
@@ -52,12 +53,13 @@ __attribute__((target("avx512f"))) void fillAvx512(std::uint32_t* first, std::si
 #endif
 
 void fillPortableRows(std::uint32_t* first, std::size_t stride, std::int64_t rows,
-                      std::int64_t n, std::uint32_t px) {
-  for (std::uint32_t* p = first; rows > 0; --rows, p += stride) fillPortable(p, n, px);
+                      std::int64_t n, const std::uint32_t* colours, std::size_t colourStep) {
+  for (std::uint32_t* p = first; rows > 0; --rows, p += stride, colours += colourStep)
+    fillPortable(p, n, *colours);
 }
 
 using WideFill = void (*)(std::uint32_t*, std::size_t, std::int64_t, std::int64_t,
-                          std::uint32_t);
+                          const std::uint32_t*, std::size_t);
 
 WideFill chooseWideFill() {
 #ifdef ZOLB_FILL_AVX512
@@ -70,9 +72,9 @@ WideFill chooseWideFill() {
 }  // namespace
 
 void fillWideRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
-                  std::uint32_t px) {
+                  const std::uint32_t* colours, std::size_t colourStep) {
   static const WideFill wideFill = chooseWideFill();
-  wideFill(first, stride, rows, n, px);
+  wideFill(first, stride, rows, n, colours, colourStep);
 }
 
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1) {

@@ -45,13 +45,14 @@ PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1)
 // stores at run time too. This code is otherwise built for the oldest 64-bit processors, whose
 // widest stores are 16 bytes; a row filled 64 bytes at a time costs about half as much.
 // fillWideRows fills n pixels on each of rows rows from first, each row stride pixels after
-// the one before, choosing the stores once for all of them.
+// the one before, choosing the stores once for all of them; row i takes colours[i * colourStep]
+// (a colour step of 0 gives every row the first colour).
 constexpr std::int64_t kWideFillRun = 16;
 constexpr std::int64_t kLibraryFillRun = 64;
 void fillWideRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
-                  std::uint32_t px);
+                  const std::uint32_t* colours, std::size_t colourStep);
 inline void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
-  fillWideRows(p, 0, 1, n, px);
+  fillWideRows(p, 0, 1, n, &px, 0);
 }
 
 // Stores four pixels from p.
@@ -85,7 +86,8 @@ inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std:
 // Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
 // columns is chosen once for all rows: runs of up to 3 pixels (the sides of boxes and frames)
 // are stored pixel by pixel, runs of 4 to 12 pixels (the segments of a bar) with two or three
-// stores of four pixels each, the last ending at the run's end, and longer ones by fillPixels.
+// stores of four pixels each, the last ending at the run's end, runs of 13 to 15 by fillPixels
+// and longer ones by fillWideRows.
 template <typename ColourOf>
 void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t from,
               std::int32_t to, ColourOf colourOf) {
@@ -110,8 +112,18 @@ void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t fro
       if (n > 8) fillFour(p + 4, px);
       fillFour(p + n - 4, px);
     }
-  } else {
+  } else if (n < kWideFillRun) {
     for (std::int32_t y = first; y < end; ++y) fillPixels(at(y), n, colourOf(y));
+  } else {
+    // The colours are gathered a block of rows at a time, so that the stores are chosen once
+    // per block rather than on every row.
+    constexpr std::int32_t kBlock = 64;
+    std::uint32_t colours[kBlock];
+    for (std::int32_t y = first; y < end; y += kBlock) {
+      const std::int32_t rows = std::min(end - y, kBlock);
+      for (std::int32_t i = 0; i < rows; ++i) colours[i] = colourOf(y + i);
+      fillWideRows(at(y), stride, rows, n, colours, 1);
+    }
   }
 }
 
@@ -123,7 +135,7 @@ inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
     const std::size_t stride = static_cast<std::size_t>(img.width);
     std::uint32_t* const first = img.px.data() + static_cast<std::size_t>(r.top) * stride + r.left;
     if (n == img.width) fillWide(first, n * rows, px);
-    else fillWideRows(first, stride, rows, n, px);
+    else fillWideRows(first, stride, rows, n, &px, 0);
     return;
   }
   fillRows(img, r.top, r.bottom, r.left, r.right, [px](std::int32_t) { return px; });
