@@ -33,6 +33,16 @@ std::uint32_t blendAt(const TriVertex& from, const TriVertex& to, std::int64_t p
   return pixelOf(c8);
 }
 
+// The colour channels of a vertex as one number, read with the alpha that follows them and
+// masked off, so that two colours compare in one step.
+static_assert(offsetof(TriVertex, y) == 4 && offsetof(TriVertex, red) == 8 &&
+              offsetof(TriVertex, alpha) == 14 && sizeof(TriVertex) == 16);
+std::uint64_t colourKey(const TriVertex& p) {
+  std::uint64_t c = 0;
+  std::memcpy(&c, reinterpret_cast<const unsigned char*>(&p) + offsetof(TriVertex, red), 8);
+  return c & 0xFFFF'FFFF'FFFFu;
+}
+
 void checkIndex(std::span<const TriVertex> vertices, std::uint32_t index) {
   if (index >= vertices.size()) throw HostError("GradientFill: vertex index out of range");
 }
@@ -101,23 +111,26 @@ void computeRowColours(const TriVertex& top, const TriVertex& bottom, std::int64
 std::span<const std::uint32_t> rowColours(const TriVertex& top, const TriVertex& bottom,
                                           std::int64_t first, std::int64_t end) {
   struct Entry {
-    TriVertex top{}, bottom{};
-    std::int64_t first = 0, end = 0;
+    std::int64_t topY = 0, bottomY = 0, first = 0, end = 0;
+    std::uint64_t topColour = 0, bottomColour = 0;
     std::vector<std::uint32_t> colours;
   };
   thread_local std::array<Entry, 4> entries;
   thread_local std::size_t next = 0;
-  auto same = [](const TriVertex& a, const TriVertex& b) {
-    return a.y == b.y && a.red == b.red && a.green == b.green && a.blue == b.blue;
-  };
+  const std::uint64_t topColour = colourKey(top), bottomColour = colourKey(bottom);
+  // Each entry is compared in one step, without a branch per field.
   for (const Entry& e : entries)
-    if (e.first == first && e.end == end && !e.colours.empty() && same(e.top, top) &&
-        same(e.bottom, bottom))
+    if ((static_cast<std::uint64_t>((e.topY ^ top.y) | (e.bottomY ^ bottom.y) |
+                                    (e.first ^ first) | (e.end ^ end)) |
+         (e.topColour ^ topColour) | (e.bottomColour ^ bottomColour)) == 0 &&
+        !e.colours.empty())
       return e.colours;
   Entry& e = entries[next];
   next = (next + 1) % entries.size();
-  e.top = top;
-  e.bottom = bottom;
+  e.topY = top.y;
+  e.bottomY = bottom.y;
+  e.topColour = topColour;
+  e.bottomColour = bottomColour;
   e.first = first;
   e.end = end;
   computeRowColours(top, bottom, first, end, e.colours);
@@ -352,35 +365,40 @@ std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriV
   const std::int32_t minY = std::min(std::min(v[0]->y, v[1]->y), v[2]->y);
   const std::int32_t maxY = std::max(std::max(v[0]->y, v[1]->y), v[2]->y);
   if (minX == maxX || minY == maxY) return std::nullopt;
-  // The colour channels of a vertex as one number, read with the alpha that follows them and
-  // masked off.
-  static_assert(offsetof(TriVertex, alpha) == offsetof(TriVertex, red) + 6 &&
-                sizeof(TriVertex) == offsetof(TriVertex, red) + 8);
-  auto colour = [](const TriVertex& p) {
-    std::uint64_t c = 0;
-    std::memcpy(&c, reinterpret_cast<const unsigned char*>(&p) + offsetof(TriVertex, red), 8);
-    return c & 0xFFFF'FFFF'FFFFu;
+  // A vertex as two numbers, its position (x and y read together) and its colour.
+  struct Key {
+    std::uint64_t position, colour;
+  };
+  auto key = [](const TriVertex& p) {
+    Key k{0, colourKey(p)};
+    std::memcpy(&k.position, &p, sizeof k.position);
+    return k;
   };
   // The first triangle has a corner on each side.
   const TriVertex& top = *(v[0]->y == minY ? v[0] : v[1]->y == minY ? v[1] : v[2]);
   const TriVertex& bottom = *(v[0]->y == maxY ? v[0] : v[1]->y == maxY ? v[1] : v[2]);
-  const std::uint64_t topColour = colour(top), bottomColour = colour(bottom);
-  // Each vertex must be a corner, numbered 0..3 (right adds 1, bottom 2), with its side's
-  // colour; the corners of each triangle are collected as bits. Checked without branching, as
-  // a bar's segments pass every check.
-  bool bad = false;
+  // The four corners, numbered 0..3 (right adds 1, bottom 2), each with its side's colour.
+  std::array<Key, 4> corner{};
+  for (unsigned c = 0; c < 4; ++c) {
+    TriVertex p = (c & 2u) ? bottom : top;
+    p.x = (c & 1u) ? maxX : minX;
+    p.y = (c & 2u) ? maxY : minY;
+    corner[c] = key(p);
+  }
+  // Each vertex must be the corner its position names; the corners of each triangle are
+  // collected as bits. Checked without branching, as a bar's segments pass every check.
+  std::uint64_t mismatch = 0;
   unsigned corners[2] = {0, 0};
   for (int i = 0; i < 6; ++i) {
-    const TriVertex& p = *v[i];
-    const bool right = p.x == maxX, low = p.y == maxY;
-    bad |= (!right & (p.x != minX)) | (!low & (p.y != minY)) |
-           (colour(p) != (low ? bottomColour : topColour));
-    corners[i / 3] |= 1u << (unsigned{right} + 2 * unsigned{low});
+    const unsigned c = unsigned{v[i]->x == maxX} + 2 * unsigned{v[i]->y == maxY};
+    const Key k = key(*v[i]);
+    mismatch |= (k.position ^ corner[c].position) | (k.colour ^ corner[c].colour);
+    corners[i / 3] |= 1u << c;
   }
   // Each triangle has three different corners, so it misses exactly one; the two share a
   // diagonal when the corners they miss are opposite ones (corner numbers differ in both bits).
   const unsigned missing0 = ~corners[0] & 0xFu, missing1 = ~corners[1] & 0xFu;
-  if (bad || missing0 == 0 || (missing0 & (missing0 - 1)) != 0 || missing1 == 0 ||
+  if (mismatch != 0 || missing0 == 0 || (missing0 & (missing0 - 1)) != 0 || missing1 == 0 ||
       (missing1 & (missing1 - 1)) != 0 || (std::countr_zero(missing0) ^ std::countr_zero(missing1)) != 3)
     return std::nullopt;
   TriVertex a = top, b = bottom;
