@@ -63,10 +63,13 @@ void drawEdge(Image& img, const Rect& rect, std::uint32_t edge, std::uint32_t fl
     if (flags & BF_TOP) t += width;
     if (flags & BF_RIGHT) r -= width;
     if (flags & BF_BOTTOM) b -= width;
-    const std::uint32_t face = toPixel(resolveColor(kBtnFace));
-    const std::int64_t last = std::min<std::int64_t>(b, img.height) - 1;
-    for (std::int64_t y = std::max<std::int64_t>(t, 0); y <= last; ++y)
-      fillRow(img, y, l, r - 1, face);
+    // Clipped in 64 bits, so that the sides fit the image's 32-bit rectangle.
+    const PixelRect middle{
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(l, 0, img.width)),
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(t, 0, img.height)),
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(r, 0, img.width)),
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(b, 0, img.height))};
+    if (!middle.empty()) fill(img, middle, toPixel(resolveColor(kBtnFace)));
   }
 }
 

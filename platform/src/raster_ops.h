@@ -15,25 +15,6 @@
 
 namespace zolb::platform::raster {
 
-// Fills columns x0..x1 of row y, both included, clipped to the image.
-inline void fillRow(Image& img, std::int64_t y, std::int64_t x0, std::int64_t x1,
-                    std::uint32_t px) {
-  if (y < 0 || y >= img.height) return;
-  x0 = std::max<std::int64_t>(x0, 0);
-  x1 = std::min<std::int64_t>(x1, img.width - 1);
-  if (x0 > x1) return;
-  std::fill_n(img.row(static_cast<std::int32_t>(y)) + x0, x1 - x0 + 1, px);
-}
-
-// Fills rows y0..y1 of column x, both included, clipped to the image.
-inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t y1,
-                       std::uint32_t px) {
-  if (x < 0 || x >= img.width) return;
-  y0 = std::max<std::int64_t>(y0, 0);
-  y1 = std::min<std::int64_t>(y1, img.height - 1);
-  for (std::int64_t y = y0; y <= y1; ++y) img.row(static_cast<std::int32_t>(y))[x] = px;
-}
-
 // The visible part of the rectangle with corners (x0, y0) and (x1, y1), both included, in any
 // order. The corners are whole pixel numbers held in doubles (they may lie far outside the
 // image); NaN gives an empty rectangle.
@@ -81,6 +62,25 @@ inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
 // Fills pixels [from, to) of a row.
 inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t px) {
   fillPixels(row + from, to - from, px);
+}
+
+// Fills columns x0..x1 of row y, both included, clipped to the image.
+inline void fillRow(Image& img, std::int64_t y, std::int64_t x0, std::int64_t x1,
+                    std::uint32_t px) {
+  if (y < 0 || y >= img.height) return;
+  x0 = std::max<std::int64_t>(x0, 0);
+  x1 = std::min<std::int64_t>(x1, img.width - 1);
+  if (x0 > x1) return;
+  fillPixels(img.row(static_cast<std::int32_t>(y)) + x0, x1 - x0 + 1, px);
+}
+
+// Fills rows y0..y1 of column x, both included, clipped to the image.
+inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t y1,
+                       std::uint32_t px) {
+  if (x < 0 || x >= img.width) return;
+  y0 = std::max<std::int64_t>(y0, 0);
+  y1 = std::min<std::int64_t>(y1, img.height - 1);
+  for (std::int64_t y = y0; y <= y1; ++y) img.row(static_cast<std::int32_t>(y))[x] = px;
 }
 
 // Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
