@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -111,6 +112,13 @@ class MarvoltProgressbar3 final : public Control {
   // The gradient stops by scheme and stop, rebuilt before every redraw.
   std::array<std::array<progressbar::BarRgb, progressbar::kStopCount>, progressbar::kSchemeCount>
       BarColors{};
+  // The rows where a segment's three bands meet, for the surface height they were worked out
+  // for (none at first, as NaN equals no height).
+  struct BandRows {
+    double height = std::numeric_limits<double>::quiet_NaN();
+    std::int32_t y1 = 0, y2 = 0, y3 = 0;
+  };
+  BandRows bandRows_;
   // The hidden picture holder of the layout; it alone keeps `BarPicture`.
   Picture PicPrgBar_;
 

@@ -121,10 +121,15 @@ void MarvoltProgressbar3::DrawSegment(std::int32_t x, std::int32_t w) {
   Surface& surface = site_.surface();
   double h = 0;
   skipOnFailure([&] { h = surface.scaleHeight(); });
+  // The bands' rows follow from the height alone, which is the same for every segment of a
+  // redraw, so they are worked out again only when it changes.
+  if (!(h == bandRows_.height))
+    bandRows_ = {h, roundHalfEven((h - 6) / 3), roundHalfEven((h - 6) / 3 * 2),
+                 roundHalfEven(h - 3)};
   const std::int32_t y0 = kFillInset;
-  const std::int32_t y1 = roundHalfEven((h - 6) / 3);
-  const std::int32_t y2 = roundHalfEven((h - 6) / 3 * 2);
-  const std::int32_t y3 = roundHalfEven(h - 3);
+  const std::int32_t y1 = bandRows_.y1;
+  const std::int32_t y2 = bandRows_.y2;
+  const std::int32_t y3 = bandRows_.y3;
 
   // A `BarColor` outside the table leaves every vertex colour at 0: a black segment.
   std::array<TriVertex, 4> stops{};

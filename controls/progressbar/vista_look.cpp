@@ -92,8 +92,9 @@ void MarvoltProgressbar3::CreateVistaParts() {
 
 void MarvoltProgressbar3::SetVistaPartsVisible(bool show) {
   skipOnFailure([&] {
+    // The tags "x" and "z" are one character long, so one length and one character decide.
     for (ImageElement* e : site_.imageElements())
-      if (e->tag == "x" || e->tag == "z") e->visible = show;
+      if (e->tag.size() == 1 && (e->tag[0] == 'x' || e->tag[0] == 'z')) e->visible = show;
   });
 }
 

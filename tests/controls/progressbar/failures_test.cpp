@@ -42,7 +42,9 @@ TEST_F(ProgressbarFailures, VistaLayoutGoesOnWhenTheHeightCannotBeSet) {
   EXPECT_EQ(surface().heightPx(), 30);
   EXPECT_EQ(surface().scaleMode(), ScaleMode::Pixels);
   for (ImageElement* e : hosted().site().imageElements())
-    if (e->name == "Barright") EXPECT_FLOAT_EQ(e->left, 2610);
+    if (e->name == "Barright") {
+      EXPECT_FLOAT_EQ(e->left, 2610);
+    }
 }
 
 TEST_F(ProgressbarFailures, ControlWithoutItsImageElementsStillDraws) {
