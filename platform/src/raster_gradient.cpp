@@ -407,6 +407,68 @@ std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriV
   return std::pair{a, b};
 }
 
+// A band pair as found, with the six vertices its triangles name, in their order. A bar's
+// segments give the same three bands on every segment, moved along the row, so the last few
+// bands found are kept (one store per thread) and a pair that names the same vertices moved by
+// one distance in x is that band moved, without the corner checks.
+struct KeptBand {
+  std::array<GradientTriangle, 2> triangles{};
+  std::array<TriVertex, 6> named{};
+  std::pair<TriVertex, TriVertex> band{};
+  bool valid = false;
+};
+
+bool sameIndices(const GradientTriangle& a, const GradientTriangle& b) {
+  return ((a.v1 ^ b.v1) | (a.v2 ^ b.v2) | (a.v3 ^ b.v3)) == 0;
+}
+
+std::optional<std::pair<TriVertex, TriVertex>> findBand(std::span<const TriVertex> vertices,
+                                                        const GradientTriangle& t,
+                                                        const GradientTriangle& u) {
+  thread_local std::array<KeptBand, 4> kept;
+  thread_local std::size_t lastFound = 0;
+  const std::uint32_t index[6] = {t.v1, t.v2, t.v3, u.v1, u.v2, u.v3};
+  // A first triangle all on one row (a bar's band without rows) or one column spans no
+  // rectangle.
+  const TriVertex &p0 = vertices[index[0]], &p1 = vertices[index[1]], &p2 = vertices[index[2]];
+  if ((p0.y == p1.y && p1.y == p2.y) || (p0.x == p1.x && p1.x == p2.x)) return std::nullopt;
+  // The bands come round in turn, so the search starts after the one found last; an entry
+  // whose first vertex has another row or colour is passed over at once.
+  const std::uint64_t firstColour = colourKey(p0);
+  for (std::size_t n = 1; n <= kept.size(); ++n) {
+    const std::size_t e = (lastFound + n) % kept.size();
+    const KeptBand& k = kept[e];
+    if (!k.valid || k.named[0].y != p0.y || colourKey(k.named[0]) != firstColour ||
+        !sameIndices(k.triangles[0], t) || !sameIndices(k.triangles[1], u))
+      continue;
+    // Differences in 64 bits, as vertices may lie anywhere in the 32-bit range.
+    const std::int64_t dx = std::int64_t{p0.x} - k.named[0].x;
+    std::uint64_t mismatch = 0;
+    for (int i = 0; i < 6; ++i) {
+      const TriVertex& p = vertices[index[i]];
+      const TriVertex& q = k.named[static_cast<std::size_t>(i)];
+      mismatch |= static_cast<std::uint64_t>((std::int64_t{p.x} - q.x) ^ dx) |
+                  static_cast<std::uint64_t>(p.y ^ q.y) | (colourKey(p) ^ colourKey(q));
+    }
+    if (mismatch != 0) continue;
+    lastFound = e;
+    // The moved corners are vertices of this call, so they fit in 32 bits.
+    std::pair<TriVertex, TriVertex> band = k.band;
+    band.first.x = static_cast<std::int32_t>(band.first.x + dx);
+    band.second.x = static_cast<std::int32_t>(band.second.x + dx);
+    return band;
+  }
+  const auto band = verticalBand(vertices, t, u);
+  if (!band) return band;
+  lastFound = (lastFound + 1) % kept.size();
+  KeptBand& k = kept[lastFound];
+  k.triangles = {t, u};
+  for (int i = 0; i < 6; ++i) k.named[static_cast<std::size_t>(i)] = vertices[index[i]];
+  k.band = *band;
+  k.valid = true;
+  return band;
+}
+
 }  // namespace
 
 PixelRect gradientArea(const Image& img, const TriVertex& a, const TriVertex& b) {
@@ -440,7 +502,7 @@ void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const GradientTriangle& t = triangles[i];
     if (i + 1 < triangles.size()) {
-      const auto band = verticalBand(vertices, t, triangles[i + 1]);
+      const auto band = findBand(vertices, t, triangles[i + 1]);
       if (band) {
         verticalRect(img, band->first, band->second);
         ++i;

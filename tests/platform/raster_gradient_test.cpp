@@ -348,6 +348,49 @@ TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
   }
 }
 
+// A bar repeats its bands moved along the row, and a band pair found once is drawn again from
+// what was found. The bands of a bar in turn (one without rows), copies moved off the surface
+// to both ends of the 32-bit range and back, and kept bands with one vertex changed must each
+// paint what the two triangles paint one call each.
+TEST(RasterGradientTriangle, MovedBandsPaintWhatEachTrianglePaints) {
+  constexpr std::int32_t kW = 23, kH = 11;
+  auto band = [](std::int32_t x, std::int32_t y0, std::int32_t y1, OLE_COLOR top,
+                 OLE_COLOR bottom) {
+    return std::array<TriVertex, 4>{vertex(x, y0, top), vertex(x + 4, y0, top),
+                                    vertex(x + 4, y1, bottom), vertex(x, y1, bottom)};
+  };
+  std::vector<std::array<TriVertex, 4>> calls;
+  for (std::int32_t x = -7; x < kW + 3; x += 5) {
+    calls.push_back(band(x, -1, 3, 0x102030, 0x405060));
+    calls.push_back(band(x, 3, 3, 0x405060, 0x405060));
+    calls.push_back(band(x, 3, 7, 0x405060, 0x708090));
+    calls.push_back(band(x, 7, kH + 2, 0x708090, 0xA0B0C0));
+  }
+  for (const std::int32_t x : {kMax - 4, kMin, 2})
+    calls.push_back(band(x, 3, 7, 0x405060, 0x708090));
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    const auto kept = band(9, 3, 7, 0x405060, 0x708090);
+    calls.push_back(kept);
+    calls.push_back(kept);
+    calls.back()[corner].green ^= 0x4000;
+    calls.push_back(kept);
+    calls.back()[corner].y += 1;
+    calls.push_back(kept);
+    calls.back()[corner].x += 1;
+    calls.push_back(kept);
+    calls.back()[corner].alpha = 0xFF00;  // alpha paints nothing: still the kept band
+  }
+  static constexpr std::array<GradientTriangle, 2> kPair{{{0, 1, 2}, {0, 2, 3}}};
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    auto together = pixelSurface(kW, kH);
+    together.gradientFill(calls[i], kPair);
+    auto apart = pixelSurface(kW, kH);
+    apart.gradientFill(calls[i], std::span(kPair).first(1));
+    apart.gradientFill(calls[i], std::span(kPair).last(1));
+    ASSERT_EQ(together.image().px, apart.image().px) << "call " << i;
+  }
+}
+
 TEST(RasterGradient, BadArgumentsFailBeforeDrawing) {
   auto s = pixelSurface(2, 2);
   const std::array<TriVertex, 2> v{vertex(0, 0, 0), vertex(2, 2, 0)};
