@@ -426,18 +426,15 @@ std::optional<std::pair<TriVertex, TriVertex>> findBand(std::span<const TriVerte
                                                         const GradientTriangle& t,
                                                         const GradientTriangle& u) {
   thread_local std::array<KeptBand, 4> kept;
-  thread_local std::size_t lastFound = 0;
+  thread_local std::size_t next = 0;
   const std::uint32_t index[6] = {t.v1, t.v2, t.v3, u.v1, u.v2, u.v3};
   // A first triangle all on one row (a bar's band without rows) or one column spans no
   // rectangle.
   const TriVertex &p0 = vertices[index[0]], &p1 = vertices[index[1]], &p2 = vertices[index[2]];
   if ((p0.y == p1.y && p1.y == p2.y) || (p0.x == p1.x && p1.x == p2.x)) return std::nullopt;
-  // The bands come round in turn, so the search starts after the one found last; an entry
-  // whose first vertex has another row or colour is passed over at once.
+  // An entry whose first vertex has another row or colour is passed over at once.
   const std::uint64_t firstColour = colourKey(p0);
-  for (std::size_t n = 1; n <= kept.size(); ++n) {
-    const std::size_t e = (lastFound + n) % kept.size();
-    const KeptBand& k = kept[e];
+  for (const KeptBand& k : kept) {
     if (!k.valid || k.named[0].y != p0.y || colourKey(k.named[0]) != firstColour ||
         !sameIndices(k.triangles[0], t) || !sameIndices(k.triangles[1], u))
       continue;
@@ -451,7 +448,6 @@ std::optional<std::pair<TriVertex, TriVertex>> findBand(std::span<const TriVerte
                   static_cast<std::uint64_t>(p.y ^ q.y) | (colourKey(p) ^ colourKey(q));
     }
     if (mismatch != 0) continue;
-    lastFound = e;
     // The moved corners are vertices of this call, so they fit in 32 bits.
     std::pair<TriVertex, TriVertex> band = k.band;
     band.first.x = static_cast<std::int32_t>(band.first.x + dx);
@@ -460,8 +456,8 @@ std::optional<std::pair<TriVertex, TriVertex>> findBand(std::span<const TriVerte
   }
   const auto band = verticalBand(vertices, t, u);
   if (!band) return band;
-  lastFound = (lastFound + 1) % kept.size();
-  KeptBand& k = kept[lastFound];
+  KeptBand& k = kept[next];
+  next = (next + 1) % kept.size();
   k.triangles = {t, u};
   for (int i = 0; i < 6; ++i) k.named[static_cast<std::size_t>(i)] = vertices[index[i]];
   k.band = *band;
