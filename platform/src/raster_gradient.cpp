@@ -137,6 +137,18 @@ std::span<const std::uint32_t> rowColours(const TriVertex& top, const TriVertex&
   return e.colours;
 }
 
+// Fills columns [left, right) of rows [first, end), both on the image, row y in
+// colours[y - first]. The row colours are captured by value: the rows are stored through
+// memcpy, which may write anywhere, and captured references would be read again on every row.
+void fillColourRows(Image& img, std::int64_t first, std::int64_t end, std::int64_t left,
+                    std::int64_t right, std::span<const std::uint32_t> colours) {
+  const std::int32_t top = static_cast<std::int32_t>(first);
+  fillRows(img, top, static_cast<std::int32_t>(end), static_cast<std::int32_t>(left),
+           static_cast<std::int32_t>(right), [row = colours.data(), top](std::int32_t y) {
+             return row[static_cast<std::size_t>(y - top)];
+           });
+}
+
 // One rectangle with the colour changing from row to row: x in [min x, max x), y from the upper
 // vertex's y up to, not including, the lower one's, each vertex keeping its colour.
 void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
@@ -147,10 +159,7 @@ void verticalRect(Image& img, const TriVertex& a, const TriVertex& b) {
   const std::int64_t first = std::max<std::int64_t>(top.y, 0);
   const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
   if (first >= end || left >= right) return;
-  const std::span<const std::uint32_t> colours = rowColours(top, bottom, first, end);
-  fillRows(img, static_cast<std::int32_t>(first), static_cast<std::int32_t>(end),
-           static_cast<std::int32_t>(left), static_cast<std::int32_t>(right),
-           [&](std::int32_t y) { return colours[static_cast<std::size_t>(y - first)]; });
+  fillColourRows(img, first, end, left, right, rowColours(top, bottom, first, end));
 }
 
 // The same with the colour changing from column to column: one row of colours is computed
@@ -410,36 +419,56 @@ std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriV
 // A band pair as found, with the six vertices its triangles name, in their order. A bar's
 // segments give the same three bands on every segment, moved along the row, so the last few
 // bands found are kept (one store per thread) and a pair that names the same vertices moved by
-// one distance in x is that band moved, without the corner checks.
+// one distance in x is that band moved, without the corner checks. Its rows stay where they
+// are, so their colours are kept with it for the visible rows they were worked out for.
 struct KeptBand {
   std::array<GradientTriangle, 2> triangles{};
   std::array<TriVertex, 6> named{};
-  std::pair<TriVertex, TriVertex> band{};
+  std::pair<TriVertex, TriVertex> band{};  // the top vertex at min x, the bottom one at max x
   bool valid = false;
+  std::int64_t rowsEnd = -1;  // the colours are those of rows [max(top y, 0), rowsEnd)
+  std::vector<std::uint32_t> colours;
 };
+
+// Paints a kept band moved dx along the row, as verticalRect paints the band.
+void paintBand(Image& img, KeptBand& k, std::int64_t dx) {
+  const TriVertex& top = k.band.first;
+  const TriVertex& bottom = k.band.second;
+  const std::int64_t left = std::max<std::int64_t>(top.x + dx, 0);
+  const std::int64_t right = std::min<std::int64_t>(bottom.x + dx, img.width);
+  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
+  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
+  if (first >= end || left >= right) return;
+  if (k.rowsEnd != end) {
+    computeRowColours(top, bottom, first, end, k.colours);
+    k.rowsEnd = end;
+  }
+  fillColourRows(img, first, end, left, right, k.colours);
+}
 
 bool sameIndices(const GradientTriangle& a, const GradientTriangle& b) {
   return ((a.v1 ^ b.v1) | (a.v2 ^ b.v2) | (a.v3 ^ b.v3)) == 0;
 }
 
-std::optional<std::pair<TriVertex, TriVertex>> findBand(std::span<const TriVertex> vertices,
-                                                        const GradientTriangle& t,
-                                                        const GradientTriangle& u) {
+// The kept band that the pair t, u makes, found or newly kept, and how far it is moved; or
+// nullptr when the pair makes no band.
+KeptBand* findBand(std::span<const TriVertex> vertices, const GradientTriangle& t,
+                   const GradientTriangle& u, std::int64_t& dx) {
   thread_local std::array<KeptBand, 4> kept;
   thread_local std::size_t next = 0;
   const std::uint32_t index[6] = {t.v1, t.v2, t.v3, u.v1, u.v2, u.v3};
   // A first triangle all on one row (a bar's band without rows) or one column spans no
   // rectangle.
   const TriVertex &p0 = vertices[index[0]], &p1 = vertices[index[1]], &p2 = vertices[index[2]];
-  if ((p0.y == p1.y && p1.y == p2.y) || (p0.x == p1.x && p1.x == p2.x)) return std::nullopt;
+  if ((p0.y == p1.y && p1.y == p2.y) || (p0.x == p1.x && p1.x == p2.x)) return nullptr;
   // An entry whose first vertex has another row or colour is passed over at once.
   const std::uint64_t firstColour = colourKey(p0);
-  for (const KeptBand& k : kept) {
+  for (KeptBand& k : kept) {
     if (!k.valid || k.named[0].y != p0.y || colourKey(k.named[0]) != firstColour ||
         !sameIndices(k.triangles[0], t) || !sameIndices(k.triangles[1], u))
       continue;
     // Differences in 64 bits, as vertices may lie anywhere in the 32-bit range.
-    const std::int64_t dx = std::int64_t{p0.x} - k.named[0].x;
+    dx = std::int64_t{p0.x} - k.named[0].x;
     std::uint64_t mismatch = 0;
     for (int i = 0; i < 6; ++i) {
       const TriVertex& p = vertices[index[i]];
@@ -447,22 +476,19 @@ std::optional<std::pair<TriVertex, TriVertex>> findBand(std::span<const TriVerte
       mismatch |= static_cast<std::uint64_t>((std::int64_t{p.x} - q.x) ^ dx) |
                   static_cast<std::uint64_t>(p.y ^ q.y) | (colourKey(p) ^ colourKey(q));
     }
-    if (mismatch != 0) continue;
-    // The moved corners are vertices of this call, so they fit in 32 bits.
-    std::pair<TriVertex, TriVertex> band = k.band;
-    band.first.x = static_cast<std::int32_t>(band.first.x + dx);
-    band.second.x = static_cast<std::int32_t>(band.second.x + dx);
-    return band;
+    if (mismatch == 0) return &k;
   }
   const auto band = verticalBand(vertices, t, u);
-  if (!band) return band;
+  if (!band) return nullptr;
   KeptBand& k = kept[next];
   next = (next + 1) % kept.size();
   k.triangles = {t, u};
   for (int i = 0; i < 6; ++i) k.named[static_cast<std::size_t>(i)] = vertices[index[i]];
   k.band = *band;
   k.valid = true;
-  return band;
+  k.rowsEnd = -1;
+  dx = 0;
+  return &k;
 }
 
 }  // namespace
@@ -498,9 +524,9 @@ void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const GradientTriangle& t = triangles[i];
     if (i + 1 < triangles.size()) {
-      const auto band = findBand(vertices, t, triangles[i + 1]);
-      if (band) {
-        verticalRect(img, band->first, band->second);
+      std::int64_t dx = 0;
+      if (KeptBand* band = findBand(vertices, t, triangles[i + 1], dx)) {
+        paintBand(img, *band, dx);
         ++i;
         continue;
       }

@@ -349,9 +349,10 @@ TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
 }
 
 // A bar repeats its bands moved along the row, and a band pair found once is drawn again from
-// what was found. The bands of a bar in turn (one without rows), copies moved off the surface
-// to both ends of the 32-bit range and back, and kept bands with one vertex changed must each
-// paint what the two triangles paint one call each.
+// what was found, with the row colours kept for the surface's height. The bands of a bar in
+// turn (one without rows), copies moved off the surface to both ends of the 32-bit range and
+// back, and kept bands with one vertex changed must each paint what the two triangles paint one
+// call each, on a surface that cuts the bands and then on one of the bar's height.
 TEST(RasterGradientTriangle, MovedBandsPaintWhatEachTrianglePaints) {
   constexpr std::int32_t kW = 23, kH = 11;
   auto band = [](std::int32_t x, std::int32_t y0, std::int32_t y1, OLE_COLOR top,
@@ -381,14 +382,15 @@ TEST(RasterGradientTriangle, MovedBandsPaintWhatEachTrianglePaints) {
     calls.back()[corner].alpha = 0xFF00;  // alpha paints nothing: still the kept band
   }
   static constexpr std::array<GradientTriangle, 2> kPair{{{0, 1, 2}, {0, 2, 3}}};
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    auto together = pixelSurface(kW, kH);
-    together.gradientFill(calls[i], kPair);
-    auto apart = pixelSurface(kW, kH);
-    apart.gradientFill(calls[i], std::span(kPair).first(1));
-    apart.gradientFill(calls[i], std::span(kPair).last(1));
-    ASSERT_EQ(together.image().px, apart.image().px) << "call " << i;
-  }
+  for (const std::int32_t h : {5, kH})
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      auto together = pixelSurface(kW, h);
+      together.gradientFill(calls[i], kPair);
+      auto apart = pixelSurface(kW, h);
+      apart.gradientFill(calls[i], std::span(kPair).first(1));
+      apart.gradientFill(calls[i], std::span(kPair).last(1));
+      ASSERT_EQ(together.image().px, apart.image().px) << "height " << h << ", call " << i;
+    }
 }
 
 TEST(RasterGradient, BadArgumentsFailBeforeDrawing) {
