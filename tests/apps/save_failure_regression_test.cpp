@@ -2,37 +2,15 @@
 // fail with EFBIG) leaves the earlier file exactly as it was and no partial file beside it,
 // for a stored set and for a form alike.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
 
 #include "apps/zolb_runner.h"
+#include "support/file_size_limit.h"
 
 namespace zolb::testing {
 namespace {
-
-// Limits the size of the files this process and the commands it starts may write, for the
-// length of a scope; a write beyond it fails instead of stopping the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_;
-};
 
 TEST(SaveFailure, AFailedSaveKeepsTheEarlierFileAndLeavesNothingElse) {
   const ScratchDir dir;

@@ -1,8 +1,6 @@
 // The stored property set: default omission, conversions on reading, the JSON document and
 // its file, refused documents, and saving that never loses the old file.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -11,6 +9,7 @@
 #include <limits>
 
 #include "headless/property_store.h"
+#include "support/file_size_limit.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb::host_test {
@@ -18,6 +17,7 @@ namespace {
 
 using headless::PropertyStore;
 using headless::StoreFormatError;
+using testing::FileSizeLimit;
 namespace fs = std::filesystem;
 
 Font ambient() { return makeFont({"MS Sans Serif", 8.25f}); }
@@ -313,27 +313,6 @@ TEST(PropertyStoreFile, LoadNamesAFileThatCannotBeReadOrParsed) {
     EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << e.what();
   }
 }
-
-// Limits the size of files this process may write, for the length of a scope; a write beyond
-// it fails with EFBIG instead of stopping the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t oldHandler_;
-};
 
 TEST(PropertyStoreFile, AFailedSaveLeavesTheOldFileAndNothingElse) {
   TempDir dir;
