@@ -34,6 +34,14 @@ std::vector<OLE_COLOR> column(const platform::RasterSurface& s, std::int32_t x) 
   return out;
 }
 
+// Every pixel of the surface, row by row.
+std::vector<OLE_COLOR> allPixels(const platform::RasterSurface& s) {
+  std::vector<OLE_COLOR> out;
+  for (std::int32_t y = 0; y < s.heightPx(); ++y)
+    for (std::int32_t x = 0; x < s.widthPx(); ++x) out.push_back(s.pixel(x, y));
+  return out;
+}
+
 TEST(RasterGradientRect, VerticalRowsFollowTheIntegerFormula) {
   // White to RGB(198,197,215) over five rows: the top row is the top colour, the bottom colour
   // itself lies one row below the rectangle.
@@ -246,14 +254,10 @@ TEST(RasterGradientTriangle, EveryShapeFollowsTheDefinition) {
         break;
     }
     auto s = pixelSurface(kW, kH);
-    std::vector<OLE_COLOR> before;
-    for (std::int32_t y = 0; y < kH; ++y)
-      for (std::int32_t x = 0; x < kW; ++x) before.push_back(s.pixel(x, y));
+    const std::vector<OLE_COLOR> before = allPixels(s);
     const std::array<GradientTriangle, 1> t{{{0, 1, 2}}};
     s.gradientFill(v, t);
-    std::vector<OLE_COLOR> after;
-    for (std::int32_t y = 0; y < kH; ++y)
-      for (std::int32_t x = 0; x < kW; ++x) after.push_back(s.pixel(x, y));
+    const std::vector<OLE_COLOR> after = allPixels(s);
     ASSERT_EQ(after, triangleByDefinition(before, kW, kH, v)) << "round " << round;
   }
 }
@@ -287,14 +291,10 @@ TEST(RasterGradientTriangle, RepeatedTrianglesFollowTheDefinition) {
     auto s = pixelSurface(w, h);
     s.pset(static_cast<float>(random.next(0, w - 1)), static_cast<float>(random.next(0, h - 1)),
            RGB(1, 2, 3));
-    std::vector<OLE_COLOR> before;
-    for (std::int32_t y = 0; y < h; ++y)
-      for (std::int32_t x = 0; x < w; ++x) before.push_back(s.pixel(x, y));
+    const std::vector<OLE_COLOR> before = allPixels(s);
     const std::array<GradientTriangle, 1> t{{{0, 1, 2}}};
     s.gradientFill(v, t);
-    std::vector<OLE_COLOR> after;
-    for (std::int32_t y = 0; y < h; ++y)
-      for (std::int32_t x = 0; x < w; ++x) after.push_back(s.pixel(x, y));
+    const std::vector<OLE_COLOR> after = allPixels(s);
     ASSERT_EQ(after, triangleByDefinition(before, w, h, v)) << "round " << round;
   }
 }
