@@ -59,11 +59,6 @@ inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
   fillFour(p + n - 4, px);
 }
 
-// Fills pixels [from, to) of a row.
-inline void fillRun(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t px) {
-  fillPixels(row + from, to - from, px);
-}
-
 // Fills columns x0..x1 of row y, both included, clipped to the image.
 inline void fillRow(Image& img, std::int64_t y, std::int64_t x0, std::int64_t x1,
                     std::uint32_t px) {
