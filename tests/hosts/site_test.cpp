@@ -127,6 +127,23 @@ TEST_F(SiteTest, SurfacesStartInTwipsExceptTheProgressBars) {
             ScaleMode::Pixels);
 }
 
+TEST_F(SiteTest, TheSiteSurfaceReportsTheScaleSizeOfTheSurfaceInEveryMode) {
+  // The site's surface answers in pixels without the surface's conversion; every mode, the
+  // user mode after pixels and after twips included, must give the surface's own figures.
+  for (const auto& [w, h] : {std::pair{1, 1}, std::pair{75, 23}, std::pair{16384, 3},
+                             std::pair{0, 7}}) {
+    auto& hosted = place("ProbeControl", w, h);
+    Surface& checked = hosted.site().surface();
+    for (const ScaleMode mode : {ScaleMode::Pixels, ScaleMode::User, ScaleMode::Twips,
+                                 ScaleMode::User, ScaleMode::Points, ScaleMode::Himetric,
+                                 ScaleMode::Pixels}) {
+      checked.setScaleMode(mode);
+      EXPECT_EQ(checked.scaleWidth(), hosted.surface().scaleWidth()) << w << " " << int(mode);
+      EXPECT_EQ(checked.scaleHeight(), hosted.surface().scaleHeight()) << h << " " << int(mode);
+    }
+  }
+}
+
 TEST_F(SiteTest, UnknownClassesAreRefused) {
   EXPECT_THROW(host_.create("NoSuchControl", "x", 5, 5), UnknownMemberError);
   EXPECT_TRUE(host_.controls().empty());
