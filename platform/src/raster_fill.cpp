@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 #include <vector>
 
@@ -58,15 +59,82 @@ void fillPortableRows(std::uint32_t* first, std::size_t stride, std::int64_t row
     fillPortable(p, n, *colours);
 }
 
+// The pattern fill with vectors of V: one store of a vector's width at the row's start and one
+// at its end, and aligned ones between, each the blend of colour and gap by the mask. Inlined
+// into each caller, so that it uses the vectors the caller is built for.
+template <typename V>
+[[gnu::always_inline]] inline void patternRows(std::uint32_t* first, std::size_t stride,
+                                               std::int64_t rows, std::int64_t n,
+                                               const std::uint32_t* mask,
+                                               const std::uint32_t* colours, std::uint32_t gap) {
+  constexpr std::int64_t kLanes = sizeof(V) / sizeof(std::uint32_t);
+  const V gapv = V{} + gap;
+  for (std::uint32_t* p = first; rows > 0; --rows, p += stride, ++colours) {
+    if (n < kLanes) {
+      for (std::int64_t i = 0; i < n; ++i) p[i] = mask[i] ? *colours : gap;
+      continue;
+    }
+    const V colour = V{} + *colours;
+    auto store = [&](std::int64_t i) {
+      V m;
+      std::memcpy(&m, mask + i, sizeof m);
+      const V out = (m & colour) | (~m & gapv);
+      std::memcpy(p + i, &out, sizeof out);
+    };
+    store(0);
+    const auto misalignment = reinterpret_cast<std::uintptr_t>(p) % sizeof(V);
+    std::int64_t i = misalignment == 0
+                         ? kLanes
+                         : static_cast<std::int64_t>((sizeof(V) - misalignment) / sizeof *p);
+    for (; i + kLanes <= n; i += kLanes) store(i);
+    store(n - kLanes);
+  }
+}
+
+using Vector4 = std::uint32_t __attribute__((vector_size(16)));
+
+void patternPortable(std::uint32_t* first, std::size_t stride, std::int64_t rows,
+                     std::int64_t n, const std::uint32_t* mask, const std::uint32_t* colours,
+                     std::uint32_t gap) {
+  patternRows<Vector4>(first, stride, rows, n, mask, colours, gap);
+}
+
+#ifdef ZOLB_FILL_AVX512
+using Vector16 = std::uint32_t __attribute__((vector_size(64)));
+
+__attribute__((target("avx512f"))) void patternAvx512(std::uint32_t* first, std::size_t stride,
+                                                      std::int64_t rows, std::int64_t n,
+                                                      const std::uint32_t* mask,
+                                                      const std::uint32_t* colours,
+                                                      std::uint32_t gap) {
+  patternRows<Vector16>(first, stride, rows, n, mask, colours, gap);
+}
+#endif
+
 using WideFill = void (*)(std::uint32_t*, std::size_t, std::int64_t, std::int64_t,
                           const std::uint32_t*, std::size_t);
+using PatternFill = void (*)(std::uint32_t*, std::size_t, std::int64_t, std::int64_t,
+                             const std::uint32_t*, const std::uint32_t*, std::uint32_t);
+
+#ifdef ZOLB_FILL_AVX512
+bool hasAvx512() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f");
+}
+#endif
 
 WideFill chooseWideFill() {
 #ifdef ZOLB_FILL_AVX512
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f")) return fillAvx512;
+  if (hasAvx512()) return fillAvx512;
 #endif
   return fillPortableRows;
+}
+
+PatternFill choosePatternFill() {
+#ifdef ZOLB_FILL_AVX512
+  if (hasAvx512()) return patternAvx512;
+#endif
+  return patternPortable;
 }
 
 }  // namespace
@@ -75,6 +143,12 @@ void fillWideRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, s
                   const std::uint32_t* colours, std::size_t colourStep) {
   static const WideFill wideFill = chooseWideFill();
   wideFill(first, stride, rows, n, colours, colourStep);
+}
+
+void fillPatternRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
+                     const std::uint32_t* mask, const std::uint32_t* colours, std::uint32_t gap) {
+  static const PatternFill patternFill = choosePatternFill();
+  patternFill(first, stride, rows, n, mask, colours, gap);
 }
 
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1) {
@@ -112,7 +186,7 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     fillPixels(img.px.data(), static_cast<std::int64_t>(img.px.size()), px);
     return;
   }
-  std::array<std::int32_t, 2 * kMaxHoles + 2> cuts;
+  std::array<std::int32_t, 2 * kMaxLargeHoles + 2> cuts;
   std::size_t cutCount = 0;
   cuts[cutCount++] = 0;
   cuts[cutCount++] = img.height;
@@ -121,7 +195,7 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     cuts[cutCount++] = h.bottom;
   }
   sortFew(cuts.data(), cuts.data() + cutCount);
-  std::array<std::pair<std::int32_t, std::int32_t>, kMaxHoles> spans;
+  std::array<std::pair<std::int32_t, std::int32_t>, kMaxLargeHoles> spans;
   for (std::size_t c = 0; c + 1 < cutCount; ++c) {
     const std::int32_t top = cuts[c], bottom = cuts[c + 1];
     if (top >= bottom) continue;
@@ -146,14 +220,14 @@ void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
                 std::vector<std::uint32_t>& scratch) {
   // Walking round a hole costs some work on each of its rows and bands; the pixels of a hole
   // of a few pixels (a point) are cheaper to keep aside, write over and put back.
-  constexpr std::int64_t kMaxKept = 16;
-  std::array<PixelRect, kMaxHoles> kept, walked;
+  std::array<PixelRect, kMaxHoles> kept;
+  std::array<PixelRect, kMaxLargeHoles> walked;
   std::size_t keptCount = 0, walkedCount = 0;
   std::size_t keptPixels = 0;
   for (const PixelRect& h : holes) {
     if (h.empty()) continue;
     const std::int64_t area = std::int64_t{h.right - h.left} * (h.bottom - h.top);
-    if (area > kMaxKept) {
+    if (area > kSmallHoleArea) {
       walked[walkedCount++] = h;
     } else {
       kept[keptCount++] = h;

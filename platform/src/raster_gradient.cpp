@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -356,15 +357,16 @@ void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
   k.height = img.height;
 }
 
+}  // namespace
+
 // Two triangles that split an axis-aligned rectangle along one diagonal, with one colour
 // along its top side and one along its bottom side, as in a band of vertical gradient: the
 // rectangle's top and bottom vertices. Both triangles then fill, row by row, the spans from
 // their vertical side to the same diagonal edge, which together are the rectangle's row, and
 // both give a row the exact interpolation of the two colours; so the pair paints what the
 // rectangle gradient paints, with one colour and one fill per row.
-std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriVertex> vertices,
-                                                            const GradientTriangle& t,
-                                                            const GradientTriangle& u) {
+std::optional<Band> bandOf(std::span<const TriVertex> vertices, const GradientTriangle& t,
+                           const GradientTriangle& u) {
   const TriVertex* v[6] = {&vertices[t.v1], &vertices[t.v2], &vertices[t.v3],
                            &vertices[u.v1], &vertices[u.v2], &vertices[u.v3]};
   // Three different corners of a rectangle span it, so the first triangle gives the rectangle
@@ -413,85 +415,8 @@ std::optional<std::pair<TriVertex, TriVertex>> verticalBand(std::span<const TriV
   TriVertex a = top, b = bottom;
   a.x = minX;
   b.x = maxX;
-  return std::pair{a, b};
+  return Band{a, b};
 }
-
-// A band pair as found, with the six vertices its triangles name, in their order. A bar's
-// segments give the same three bands on every segment, moved along the row, so the last few
-// bands found are kept (one store per thread) and a pair that names the same vertices moved by
-// one distance in x is that band moved, without the corner checks. Its rows stay where they
-// are, so their colours are kept with it for the visible rows they were worked out for.
-struct KeptBand {
-  std::array<GradientTriangle, 2> triangles{};
-  std::array<TriVertex, 6> named{};
-  std::pair<TriVertex, TriVertex> band{};  // the top vertex at min x, the bottom one at max x
-  bool valid = false;
-  std::int64_t rowsEnd = -1;  // the colours are those of rows [max(top y, 0), rowsEnd)
-  std::vector<std::uint32_t> colours;
-};
-
-// Paints a kept band moved dx along the row, as verticalRect paints the band.
-void paintBand(Image& img, KeptBand& k, std::int64_t dx) {
-  const TriVertex& top = k.band.first;
-  const TriVertex& bottom = k.band.second;
-  const std::int64_t left = std::max<std::int64_t>(top.x + dx, 0);
-  const std::int64_t right = std::min<std::int64_t>(bottom.x + dx, img.width);
-  const std::int64_t first = std::max<std::int64_t>(top.y, 0);
-  const std::int64_t end = std::min<std::int64_t>(bottom.y, img.height);
-  if (first >= end || left >= right) return;
-  if (k.rowsEnd != end) {
-    computeRowColours(top, bottom, first, end, k.colours);
-    k.rowsEnd = end;
-  }
-  fillColourRows(img, first, end, left, right, k.colours);
-}
-
-bool sameIndices(const GradientTriangle& a, const GradientTriangle& b) {
-  return ((a.v1 ^ b.v1) | (a.v2 ^ b.v2) | (a.v3 ^ b.v3)) == 0;
-}
-
-// The kept band that the pair t, u makes, found or newly kept, and how far it is moved; or
-// nullptr when the pair makes no band.
-KeptBand* findBand(std::span<const TriVertex> vertices, const GradientTriangle& t,
-                   const GradientTriangle& u, std::int64_t& dx) {
-  thread_local std::array<KeptBand, 4> kept;
-  thread_local std::size_t next = 0;
-  const std::uint32_t index[6] = {t.v1, t.v2, t.v3, u.v1, u.v2, u.v3};
-  // A first triangle all on one row (a bar's band without rows) or one column spans no
-  // rectangle.
-  const TriVertex &p0 = vertices[index[0]], &p1 = vertices[index[1]], &p2 = vertices[index[2]];
-  if ((p0.y == p1.y && p1.y == p2.y) || (p0.x == p1.x && p1.x == p2.x)) return nullptr;
-  // An entry whose first vertex has another row or colour is passed over at once.
-  const std::uint64_t firstColour = colourKey(p0);
-  for (KeptBand& k : kept) {
-    if (!k.valid || k.named[0].y != p0.y || colourKey(k.named[0]) != firstColour ||
-        !sameIndices(k.triangles[0], t) || !sameIndices(k.triangles[1], u))
-      continue;
-    // Differences in 64 bits, as vertices may lie anywhere in the 32-bit range.
-    dx = std::int64_t{p0.x} - k.named[0].x;
-    std::uint64_t mismatch = 0;
-    for (int i = 0; i < 6; ++i) {
-      const TriVertex& p = vertices[index[i]];
-      const TriVertex& q = k.named[static_cast<std::size_t>(i)];
-      mismatch |= static_cast<std::uint64_t>((std::int64_t{p.x} - q.x) ^ dx) |
-                  static_cast<std::uint64_t>(p.y ^ q.y) | (colourKey(p) ^ colourKey(q));
-    }
-    if (mismatch == 0) return &k;
-  }
-  const auto band = verticalBand(vertices, t, u);
-  if (!band) return nullptr;
-  KeptBand& k = kept[next];
-  next = (next + 1) % kept.size();
-  k.triangles = {t, u};
-  for (int i = 0; i < 6; ++i) k.named[static_cast<std::size_t>(i)] = vertices[index[i]];
-  k.band = *band;
-  k.valid = true;
-  k.rowsEnd = -1;
-  dx = 0;
-  return &k;
-}
-
-}  // namespace
 
 PixelRect gradientArea(const Image& img, const TriVertex& a, const TriVertex& b) {
   return {std::max(std::min(a.x, b.x), 0), std::max(std::min(a.y, b.y), 0),
@@ -524,15 +449,76 @@ void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const GradientTriangle& t = triangles[i];
     if (i + 1 < triangles.size()) {
-      std::int64_t dx = 0;
-      if (KeptBand* band = findBand(vertices, t, triangles[i + 1], dx)) {
-        paintBand(img, *band, dx);
+      if (const auto band = bandOf(vertices, t, triangles[i + 1])) {
+        verticalRect(img, band->top, band->bottom);
         ++i;
         continue;
       }
     }
     triangle(img, {vertices[t.v1], vertices[t.v2], vertices[t.v3]});
   }
+}
+
+PixelRect bandRunArea(const Image& img, const Band& band, std::int64_t pitch,
+                      std::int64_t count) {
+  // The last copy's x is that of a vertex a caller gave, so it is within the 32-bit range.
+  const std::int64_t lastRight = std::int64_t{band.bottom.x} + (count - 1) * pitch;
+  return {static_cast<std::int32_t>(std::max<std::int64_t>(band.top.x, 0)),
+          std::max(band.top.y, 0),
+          static_cast<std::int32_t>(std::min<std::int64_t>(lastRight, img.width)),
+          std::min(band.bottom.y, img.height)};
+}
+
+void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t count,
+                  const PixelRect& area, std::optional<std::uint32_t> gap,
+                  std::vector<std::uint32_t>& scratch) {
+  if (area.empty()) return;
+  const std::span<const std::uint32_t> colours =
+      rowColours(band.top, band.bottom, std::max(band.top.y, 0),
+                 std::min(band.bottom.y, img.height));
+  const std::span<const std::uint32_t> rows =
+      colours.subspan(static_cast<std::size_t>(area.top - std::max(band.top.y, 0)),
+                      static_cast<std::size_t>(area.bottom - area.top));
+  const std::int64_t width = std::int64_t{band.bottom.x} - band.top.x;
+  // Copies that touch or overlap paint every column between the first and the last.
+  if (count == 1 || width >= pitch) {
+    fillColourRows(img, area.top, area.bottom, area.left, area.right, rows);
+    return;
+  }
+  if (!gap) {
+    // Only the copies' own pixels, copy by copy, for those that reach into area.
+    const std::int64_t firstCopy =
+        std::max<std::int64_t>(0, floorDiv(area.left - band.top.x - width, pitch) + 1);
+    for (std::int64_t k = firstCopy; k < count; ++k) {
+      const std::int64_t left = band.top.x + k * pitch;
+      if (left >= area.right) break;
+      fillColourRows(img, area.top, area.bottom, std::max<std::int64_t>(left, area.left),
+                     std::min<std::int64_t>(left + width, area.right), rows);
+    }
+    return;
+  }
+  // The copies and gaps make the same pattern on every row: worked out once as a mask over
+  // area's columns, then every row is written whole. The mask's first period is worked out
+  // pixel by pixel and then copied along, doubling; the bands of a bar share one mask, which
+  // is kept in scratch after the period, phase and width it was made for.
+  const std::int64_t n = area.right - area.left;
+  const std::int64_t phase = (area.left - std::int64_t{band.top.x}) % pitch;
+  const std::int64_t made[4] = {pitch, phase, width, n};
+  std::array<std::uint32_t, 2 * std::size(made)> key;
+  std::memcpy(key.data(), made, sizeof made);
+  const std::size_t total = key.size() + static_cast<std::size_t>(n);
+  if (scratch.size() != total || !std::equal(key.begin(), key.end(), scratch.begin())) {
+    scratch.resize(total);
+    std::copy(key.begin(), key.end(), scratch.begin());
+    std::uint32_t* mask = scratch.data() + key.size();
+    const std::int64_t first = std::min(n, pitch);
+    for (std::int64_t i = 0, p = phase; i < first; ++i, p = p + 1 == pitch ? 0 : p + 1)
+      mask[i] = p < width ? ~std::uint32_t{0} : 0;
+    for (std::int64_t done = first; done < n; done *= 2)
+      std::copy_n(mask, std::min(done, n - done), mask + done);
+  }
+  fillPatternRows(img.row(area.top) + area.left, static_cast<std::size_t>(img.width),
+                  area.bottom - area.top, n, scratch.data() + key.size(), rows.data(), *gap);
 }
 
 }  // namespace zolb::platform::raster

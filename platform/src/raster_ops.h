@@ -36,6 +36,14 @@ inline void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
   fillWideRows(p, 0, 1, n, &px, 0);
 }
 
+// Fills n pixels (n >= 1) on each of rows rows from first, each row stride pixels after the one
+// before, with a pattern that is the same on every row: pixel i of row r takes colours[r] where
+// mask[i] has every bit set and gap where mask[i] is 0. The stores are chosen once, as for
+// fillWideRows, and every store writes whole pixels of the pattern, so the rows are written at
+// the speed of a plain fill.
+void fillPatternRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
+                     const std::uint32_t* mask, const std::uint32_t* colours, std::uint32_t gap);
+
 // Stores four pixels from p.
 inline void fillFour(std::uint32_t* p, std::uint32_t px) {
   const std::uint32_t four[4] = {px, px, px, px};
@@ -137,9 +145,12 @@ inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
 }
 
 // Fills every pixel of the image that lies in none of the holes (clipped rectangles, at most
-// kMaxHoles of them), leaving the holes as they are; scratch is working storage for their
-// pixels.
-constexpr std::size_t kMaxHoles = 16;
+// kMaxHoles of them, of which at most kMaxLargeHoles have more than kSmallHoleArea pixels),
+// leaving the holes as they are; scratch is working storage for their pixels. The fill is
+// written round the large holes, and the pixels of the small ones are kept aside and put back.
+constexpr std::size_t kMaxHoles = 64;
+constexpr std::size_t kMaxLargeHoles = 16;
+constexpr std::int64_t kSmallHoleArea = 16;
 void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
                 std::vector<std::uint32_t>& scratch);
 
@@ -174,5 +185,27 @@ void gradientRects(Image& img, std::span<const TriVertex> vertices,
                    std::span<const GradientRect> rects, std::uint32_t mode);
 void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
                        std::span<const GradientTriangle> triangles);
+
+// Two triangles that split an axis-aligned rectangle along a diagonal, with one colour along
+// its top side and one along its bottom side, paint a band of vertical gradient: the rows from
+// top.y up to bottom.y, columns from top.x up to bottom.x, each row in one colour. bandOf gives
+// the band's top-left and bottom-right vertices, or nothing when the pair is not such a band
+// (the indices must be within vertices).
+struct Band {
+  TriVertex top, bottom;
+};
+std::optional<Band> bandOf(std::span<const TriVertex> vertices, const GradientTriangle& t,
+                           const GradientTriangle& u);
+
+// A run of count copies of one band (count >= 1), copy k moved k * pitch pixels along the row
+// (pitch > 0), as a bar's segments are. bandRunArea is the part of the image between the first
+// copy's left side and the last one's right side, on the band's rows. paintBandRun paints the
+// copies within area (a part of that), as painting them one by one paints them; with a gap
+// colour, the pixels of area between the copies are painted in it too, so that area is painted
+// opaque. scratch is working storage.
+PixelRect bandRunArea(const Image& img, const Band& band, std::int64_t pitch, std::int64_t count);
+void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t count,
+                  const PixelRect& area, std::optional<std::uint32_t> gap,
+                  std::vector<std::uint32_t>& scratch);
 
 }  // namespace zolb::platform::raster

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 #include "raster_ops.h"
@@ -57,27 +59,31 @@ float RasterSurface::scaleY(float value, ScaleMode from, ScaleMode to) const {
 }
 
 void RasterSurface::cls() {
+  // The fill hides every band held back.
+  runCount_ = 0;
   pendingFill_ = pixelOf(back_);
-  holeCount_ = 0;
+  dropHoles();
 }
 
 void RasterSurface::settle() const {
-  static_assert(kMaxFillHoles <= raster::kMaxHoles);
+  static_assert(kMaxFillHoles <= raster::kMaxHoles && kMaxLargeHoles <= raster::kMaxLargeHoles &&
+                kSmallHoleArea == raster::kSmallHoleArea);
+  paintHeldBands();
   if (!pendingFill_) return;
   raster::fillAround(image_, {holes_.data(), holeCount_}, *pendingFill_, settleScratch_);
   pendingFill_.reset();
-  holeCount_ = 0;
+  dropHoles();
 }
 
 void RasterSurface::cover(const PixelRect& r) {
   if (!pendingFill_ || r.empty()) return;
   if (r.covers(image_)) {
     pendingFill_.reset();
-    holeCount_ = 0;
-  } else if (!keepsHoles() || holeCount_ == holes_.size()) {
+    dropHoles();
+  } else if (!keepsHoles() || !roomForHole(r)) {
     settle();
   } else {
-    holes_[holeCount_++] = r;
+    addHole(r);
   }
 }
 
@@ -163,6 +169,7 @@ void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
 }
 
 void RasterSurface::paint(const PixelRect& r, std::uint32_t px) {
+  paintHeldBands();
   if (pendingFill_) cover(r);
   raster::fill(image_, r, px);
 }
@@ -190,6 +197,7 @@ void RasterSurface::pset(float x, float y, OLE_COLOR c) {
   if (!(px >= 0 && py >= 0 && px < image_.width && py < image_.height)) return;
   const auto ix = static_cast<std::int32_t>(px), iy = static_cast<std::int32_t>(py);
   const std::uint32_t value = pixelOf(c);
+  paintHeldBands();
   if (pendingFill_) cover({ix, iy, ix + 1, iy + 1});
   image_.row(iy)[ix] = value;
 }
@@ -234,18 +242,20 @@ void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
   // and one over the whole surface hides it. The call checks its arguments before it draws, so
   // whether the fill is written first is decided before the call, and the rectangles are made
   // holes only once it has drawn them; a failing call leaves the fill as it was.
+  paintHeldBands();
   const bool coversAll = std::any_of(rects.begin(), rects.end(), [&](const GradientRect& r) {
     return r.upperLeft < vertices.size() && r.lowerRight < vertices.size() &&
            raster::gradientArea(image_, vertices[r.upperLeft], vertices[r.lowerRight])
                .covers(image_);
   });
   if (pendingFill_ && !coversAll &&
-      (!keepsHoles() || rects.size() > holes_.size() - holeCount_))
+      (!keepsHoles() || rects.size() > kMaxFillHoles - holeCount_ ||
+       rects.size() > kMaxLargeHoles - largeHoleCount_))
     settle();
   raster::gradientRects(image_, vertices, rects, mode);
   if (coversAll) {
     pendingFill_.reset();
-    holeCount_ = 0;
+    dropHoles();
   }
   for (const GradientRect& r : rects)
     cover(raster::gradientArea(image_, vertices[r.upperLeft], vertices[r.lowerRight]));
@@ -253,8 +263,158 @@ void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientTriangle> triangles) {
+  if (holdBand(vertices, triangles)) return;
   settle();
   raster::gradientTriangles(image_, vertices, triangles);
+}
+
+namespace {
+
+bool sameTriangles(const std::array<GradientTriangle, 2>& a,
+                   std::span<const GradientTriangle> b) {
+  return ((a[0].v1 ^ b[0].v1) | (a[0].v2 ^ b[0].v2) | (a[0].v3 ^ b[0].v3) | (a[1].v1 ^ b[1].v1) |
+          (a[1].v2 ^ b[1].v2) | (a[1].v3 ^ b[1].v3)) == 0;
+}
+
+// Whether every vertex of next is the one of last moved dx along the row, all else equal;
+// checked without a branch per vertex, as a bar's every segment passes.
+bool movedBy(const TriVertex* last, std::span<const TriVertex> next, std::int64_t dx) {
+  static_assert(sizeof(TriVertex) == 16 && offsetof(TriVertex, y) == 4 &&
+                offsetof(TriVertex, red) == 8);
+  std::uint64_t mismatch = 0;
+  for (std::size_t i = 0; i < next.size(); ++i) {
+    std::uint32_t lastY, nextY;
+    std::uint64_t lastColour, nextColour;
+    std::memcpy(&lastY, &last[i].y, sizeof lastY);
+    std::memcpy(&nextY, &next[i].y, sizeof nextY);
+    std::memcpy(&lastColour, &last[i].red, sizeof lastColour);
+    std::memcpy(&nextColour, &next[i].red, sizeof nextColour);
+    mismatch |= (lastY ^ nextY) | (lastColour ^ nextColour) |
+                static_cast<std::uint64_t>(std::int64_t{next[i].x} - last[i].x - dx);
+  }
+  return mismatch == 0;
+}
+
+// Whether the vertices are those of next, byte for byte, compared eight bytes at a time.
+bool sameVertices(const TriVertex* next, std::span<const TriVertex> vertices) {
+  const auto* a = reinterpret_cast<const unsigned char*>(next);
+  const auto* b = reinterpret_cast<const unsigned char*>(vertices.data());
+  std::uint64_t mismatch = 0;
+  for (std::size_t i = 0; i < vertices.size_bytes(); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    mismatch |= x ^ y;
+  }
+  return mismatch == 0;
+}
+
+bool overlap(const PixelRect& a, const PixelRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+bool RasterSurface::holdBand(std::span<const TriVertex> vertices,
+                             std::span<const GradientTriangle> triangles) {
+  if (triangles.size() != 2 || vertices.size() > BandRun::kMaxVertices) return false;
+  // A bar gives its runs their next copies in turn, so the run after the one extended last is
+  // tried first, in a few steps: the call must be exactly the one that paints its next copy.
+  if (nextRun_ < runCount_) {
+    BandRun& run = runs_[nextRun_];
+    if (run.count > 1 && run.open && run.vertexCount == vertices.size() &&
+        sameTriangles(run.triangles, triangles) &&
+        sameVertices(run.next.data(), vertices)) {
+      run.advance();
+      if (++nextRun_ == runCount_) nextRun_ = 0;
+      return true;
+    }
+  }
+  return holdBandSlowly(vertices, triangles);
+}
+
+bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
+                                   std::span<const GradientTriangle> triangles) {
+  const std::size_t n = vertices.size();
+  // The next copy of a held band: the same call moved further along the row by the run's
+  // pitch. A run's triangles were checked when it began.
+  const std::size_t start = nextRun_ < runCount_ ? nextRun_ : 0;
+  for (std::size_t k = 0; k < runCount_; ++k) {
+    const std::size_t i = start + k < runCount_ ? start + k : start + k - runCount_;
+    BandRun& run = runs_[i];
+    if (!run.open || run.vertexCount != n || !sameTriangles(run.triangles, triangles)) continue;
+    if (run.count == 1) {
+      // The second copy sets the pitch.
+      const std::int64_t dx = std::int64_t{vertices[0].x} - run.next[0].x;
+      if (dx <= 0 || !movedBy(run.next.data(), vertices, dx)) continue;
+      run.pitch = dx;
+    } else if (!movedBy(run.next.data(), vertices, 0)) {
+      continue;
+    }
+    run.extend(vertices);
+    nextRun_ = i + 1 == runCount_ ? 0 : i + 1;
+    return true;
+  }
+
+  for (const GradientTriangle& t : triangles)
+    if (t.v1 >= n || t.v2 >= n || t.v3 >= n) return false;  // refused by the general routine
+  // A triangle with its vertices on one row paints no row (a bar's band of no height).
+  auto flat = [&](const GradientTriangle& t) {
+    return vertices[t.v1].y == vertices[t.v2].y && vertices[t.v2].y == vertices[t.v3].y;
+  };
+  if (flat(triangles[0]) && flat(triangles[1])) return true;
+
+  // A new run, painted after those held on the same rows.
+  const auto band = raster::bandOf(vertices, triangles[0], triangles[1]);
+  if (!band) return false;
+  const bool sharesRows = std::any_of(runs_.begin(), runs_.begin() + runCount_,
+                                      [&](const BandRun& run) {
+                                        return run.top.y < band->bottom.y &&
+                                               band->top.y < run.bottom.y;
+                                      });
+  if (sharesRows || runCount_ == kMaxBandRuns) paintBandRuns();
+  BandRun& run = runs_[runCount_++];
+  run.top = band->top;
+  run.bottom = band->bottom;
+  run.pitch = 0;
+  run.count = 0;
+  run.triangles = {triangles[0], triangles[1]};
+  run.extend(vertices);
+  return true;
+}
+
+void RasterSurface::paintBandRuns() const {
+  const std::size_t count = runCount_;
+  runCount_ = 0;  // the fill written below must not paint them again
+  for (const BandRun& run : std::span(runs_).first(count)) {
+    const raster::Band band{run.top, run.bottom};
+    PixelRect area = raster::bandRunArea(image_, band, run.pitch, run.count);
+    if (area.empty()) continue;
+    // Over a pending fill, the run's columns up to the first hole in its way are written whole,
+    // the gaps in the fill's colour, and become a hole; a hole painted earlier keeps its pixels
+    // in the gaps, so the columns from there on are painted over the written fill.
+    if (pendingFill_ && keepsHoles() && roomForHole(area)) {
+      std::int32_t cut = area.right;
+      for (const PixelRect& h : std::span(holes_).first(holeCount_))
+        if (overlap(h, area)) cut = std::min(cut, std::max(h.left, area.left));
+      if (cut > area.left) {
+        PixelRect opaque = area;
+        opaque.right = cut;
+        raster::paintBandRun(image_, band, run.pitch, run.count, opaque, *pendingFill_,
+                             bandScratch_);
+        if (opaque.covers(image_)) {
+          pendingFill_.reset();
+          dropHoles();
+        } else {
+          addHole(opaque);
+        }
+        area.left = cut;
+      }
+    }
+    if (area.empty()) continue;
+    settle();
+    raster::paintBandRun(image_, band, run.pitch, run.count, area, std::nullopt, bandScratch_);
+  }
 }
 
 }  // namespace zolb::platform

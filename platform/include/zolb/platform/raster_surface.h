@@ -5,8 +5,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "zolb/foundation/surface.h"
@@ -117,9 +120,20 @@ class RasterSurface final : public Surface {
   template <typename T>
   void changeFont(T FontDesc::*attribute, T value);
   const RealFont& realFont() const;
-  // Writes a whole-surface fill that is still pending; every operation that reads or draws
-  // pixels calls it first, except those that paint a rectangle opaque (see cover).
+  // Writes a whole-surface fill that is still pending, after painting the bands held back;
+  // every operation that reads or draws pixels calls it first, except those that paint a
+  // rectangle opaque (see cover).
   void settle() const;
+  // Paints the bands held back (see runs_); every operation that draws calls it first.
+  void paintHeldBands() const {
+    if (runCount_ != 0) paintBandRuns();
+  }
+  void paintBandRuns() const;
+  // Holds back a pair of triangles that paints a band of vertical gradient, or one that paints
+  // nothing; false for any other call, which the general routine then draws.
+  bool holdBand(std::span<const TriVertex> vertices, std::span<const GradientTriangle> triangles);
+  bool holdBandSlowly(std::span<const TriVertex> vertices,
+                      std::span<const GradientTriangle> triangles);
   // Called before the pixels of a clipped rectangle (on image_) are painted opaque: while a
   // fill is pending, the rectangle is kept as a hole the fill will not be written into, as the
   // paint hides it there anyway; without room for another hole the fill is written first.
@@ -138,10 +152,70 @@ class RasterSurface final : public Surface {
   // caller can see is the same as with the fill written at once.
   mutable Image image_;
   mutable std::optional<std::uint32_t> pendingFill_;
-  static constexpr std::size_t kMaxFillHoles = 16;
+  // Room for the holes: many points, as frames set corner pixels one by one, and fewer larger
+  // rectangles, which the fill is written round row band by row band.
+  static constexpr std::size_t kMaxFillHoles = 64;
+  static constexpr std::size_t kMaxLargeHoles = 16;
+  static constexpr std::int64_t kSmallHoleArea = 16;
+  static bool isLargeHole(const PixelRect& r) {
+    return std::int64_t{r.right - r.left} * (r.bottom - r.top) > kSmallHoleArea;
+  }
+  bool roomForHole(const PixelRect& r) const {
+    return holeCount_ < kMaxFillHoles && (largeHoleCount_ < kMaxLargeHoles || !isLargeHole(r));
+  }
+  void addHole(const PixelRect& r) const {
+    holes_[holeCount_++] = r;
+    largeHoleCount_ += isLargeHole(r) ? 1 : 0;
+  }
+  void dropHoles() const { holeCount_ = largeHoleCount_ = 0; }
   mutable std::array<PixelRect, kMaxFillHoles> holes_{};
-  mutable std::size_t holeCount_ = 0;
+  mutable std::size_t holeCount_ = 0, largeHoleCount_ = 0;
   mutable std::vector<std::uint32_t> settleScratch_;  // kept between settles to save allocations
+
+  // A bar paints its segments as bands of vertical gradient, three bands on top of each other
+  // per segment and the segments at one pitch along the row. Painted one by one, a wide bar
+  // costs a short run on every row for every band. The bands are therefore held back as runs
+  // of copies of one band at one pitch, on rows no other held run paints, and painted when
+  // anything else is drawn or the pixels are read: every row of a run is then written at once,
+  // and over a pending fill its gaps are written in the fill's colour and the run becomes a
+  // hole, so that each pixel is written once.
+  struct BandRun {
+    TriVertex top, bottom;  // the first copy's top-left and bottom-right vertices
+    std::int64_t pitch = 0, count = 0;
+    static constexpr std::size_t kMaxVertices = 4;
+    // The vertices of the call that would paint the next copy: the last copy's, as given,
+    // moved by the pitch. A run whose next copy would lie beyond the 32-bit range is closed.
+    std::array<TriVertex, kMaxVertices> next{};
+    std::size_t vertexCount = 0;
+    bool open = true;
+    std::array<GradientTriangle, 2> triangles{};
+    // Adds a copy painted by these vertices (at most kMaxVertices); a bar's four are copied in
+    // one step.
+    void extend(std::span<const TriVertex> vertices) {
+      vertexCount = vertices.size();
+      if (vertexCount == kMaxVertices)
+        std::memcpy(next.data(), vertices.data(), sizeof next);
+      else
+        for (std::size_t i = 0; i < vertexCount; ++i) next[i] = vertices[i];
+      advance();
+    }
+    // Adds the copy that next paints, and moves next on to the copy after it.
+    void advance() {
+      ++count;
+      bool within = true;
+      for (std::size_t i = 0; i < vertexCount; ++i) {
+        const std::int64_t x = next[i].x + pitch;
+        within &= x <= std::numeric_limits<std::int32_t>::max();
+        next[i].x = static_cast<std::int32_t>(within ? x : 0);
+      }
+      open = within;
+    }
+  };
+  static constexpr std::size_t kMaxBandRuns = 4;
+  mutable std::array<BandRun, kMaxBandRuns> runs_{};
+  mutable std::size_t runCount_ = 0;
+  std::size_t nextRun_ = 0;  // the run to try first: the one after the run extended last
+  mutable std::vector<std::uint32_t> bandScratch_;
   std::shared_ptr<TextEngine> text_;
   ScaleMode mode_;
   Scale scale_;
