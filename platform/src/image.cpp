@@ -71,6 +71,23 @@ void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::in
   const Clip c = clipTo(dst, x, y, stretch ? w : std::min<std::int64_t>(w, sw),
                         stretch ? h : std::min<std::int64_t>(h, sh));
   if (c.empty()) return;
+  if (!stretch) {
+    // At natural size the source row runs along with the destination row. A row without
+    // transparency (a bar's tile, most bitmaps) is copied as it is, since alpha 255 gives the
+    // source.
+    for (std::int64_t dy = c.y0; dy < c.y1; ++dy) {
+      const std::uint32_t* from = picture.argb.data() + (dy - y) * sw + (c.x0 - x);
+      std::uint32_t* to = dst.row(static_cast<std::int32_t>(dy)) + c.x0;
+      const std::int64_t n = c.x1 - c.x0;
+      std::uint32_t alphas = 0xFF000000u;
+      for (std::int64_t i = 0; i < n; ++i) alphas &= from[i];
+      if (alphas == 0xFF000000u)
+        std::copy_n(from, n, to);
+      else
+        for (std::int64_t i = 0; i < n; ++i) to[i] = blend(to[i], from[i]);
+    }
+    return;
+  }
   // Nearest source pixel: floor((d + 0.5) * s / n) = floor((2d + 1) * s / (2n)), exact in
   // integers.
   auto source = [](std::int64_t d, std::int64_t s, std::int64_t n) {
@@ -78,9 +95,9 @@ void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::in
   };
   std::vector<std::int32_t> columns(static_cast<std::size_t>(c.x1 - c.x0));
   for (std::int64_t dx = c.x0; dx < c.x1; ++dx)
-    columns[dx - c.x0] = static_cast<std::int32_t>(stretch ? source(dx - x, sw, w) : dx - x);
+    columns[dx - c.x0] = static_cast<std::int32_t>(source(dx - x, sw, w));
   for (std::int64_t dy = c.y0; dy < c.y1; ++dy) {
-    const std::int64_t sy = stretch ? source(dy - y, sh, h) : dy - y;
+    const std::int64_t sy = source(dy - y, sh, h);
     const std::uint32_t* from = picture.argb.data() + sy * sw;
     std::uint32_t* to = dst.row(static_cast<std::int32_t>(dy)) + c.x0;
     for (std::size_t i = 0; i < columns.size(); ++i) to[i] = blend(to[i], from[columns[i]]);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -60,9 +61,11 @@ void fillPortableRows(std::uint32_t* first, std::size_t stride, std::int64_t row
 }
 
 // The pattern fill with vectors of V: one store of a vector's width at the row's start and one
-// at its end, and aligned ones between, each the blend of colour and gap by the mask. Inlined
-// into each caller, so that it uses the vectors the caller is built for.
-template <typename V>
+// at its end, and aligned ones between, each the blend of the colour and the gap colour (or,
+// with keepGaps, the pixels there) by the mask. Blending a pixel again gives the same pixel,
+// so the stores may overlap. Inlined into each caller, so that it uses the vectors the caller
+// is built for.
+template <typename V, bool keepGaps>
 [[gnu::always_inline]] inline void patternRows(std::uint32_t* first, std::size_t stride,
                                                std::int64_t rows, std::int64_t n,
                                                const std::uint32_t* mask,
@@ -71,14 +74,17 @@ template <typename V>
   const V gapv = V{} + gap;
   for (std::uint32_t* p = first; rows > 0; --rows, p += stride, ++colours) {
     if (n < kLanes) {
-      for (std::int64_t i = 0; i < n; ++i) p[i] = mask[i] ? *colours : gap;
+      for (std::int64_t i = 0; i < n; ++i)
+        if (mask[i]) p[i] = *colours;
+        else if (!keepGaps) p[i] = gap;
       continue;
     }
     const V colour = V{} + *colours;
     auto store = [&](std::int64_t i) {
-      V m;
+      V m, under = gapv;
       std::memcpy(&m, mask + i, sizeof m);
-      const V out = (m & colour) | (~m & gapv);
+      if (keepGaps) std::memcpy(&under, p + i, sizeof under);
+      const V out = (m & colour) | (~m & under);
       std::memcpy(p + i, &out, sizeof out);
     };
     store(0);
@@ -93,21 +99,23 @@ template <typename V>
 
 using Vector4 = std::uint32_t __attribute__((vector_size(16)));
 
+template <bool keepGaps>
 void patternPortable(std::uint32_t* first, std::size_t stride, std::int64_t rows,
                      std::int64_t n, const std::uint32_t* mask, const std::uint32_t* colours,
                      std::uint32_t gap) {
-  patternRows<Vector4>(first, stride, rows, n, mask, colours, gap);
+  patternRows<Vector4, keepGaps>(first, stride, rows, n, mask, colours, gap);
 }
 
 #ifdef ZOLB_FILL_AVX512
 using Vector16 = std::uint32_t __attribute__((vector_size(64)));
 
+template <bool keepGaps>
 __attribute__((target("avx512f"))) void patternAvx512(std::uint32_t* first, std::size_t stride,
                                                       std::int64_t rows, std::int64_t n,
                                                       const std::uint32_t* mask,
                                                       const std::uint32_t* colours,
                                                       std::uint32_t gap) {
-  patternRows<Vector16>(first, stride, rows, n, mask, colours, gap);
+  patternRows<Vector16, keepGaps>(first, stride, rows, n, mask, colours, gap);
 }
 #endif
 
@@ -130,11 +138,12 @@ WideFill chooseWideFill() {
   return fillPortableRows;
 }
 
+template <bool keepGaps>
 PatternFill choosePatternFill() {
 #ifdef ZOLB_FILL_AVX512
-  if (hasAvx512()) return patternAvx512;
+  if (hasAvx512()) return patternAvx512<keepGaps>;
 #endif
-  return patternPortable;
+  return patternPortable<keepGaps>;
 }
 
 }  // namespace
@@ -146,9 +155,11 @@ void fillWideRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, s
 }
 
 void fillPatternRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
-                     const std::uint32_t* mask, const std::uint32_t* colours, std::uint32_t gap) {
-  static const PatternFill patternFill = choosePatternFill();
-  patternFill(first, stride, rows, n, mask, colours, gap);
+                     const std::uint32_t* mask, const std::uint32_t* colours,
+                     std::optional<std::uint32_t> gap) {
+  static const PatternFill withGaps = choosePatternFill<false>();
+  static const PatternFill keepingGaps = choosePatternFill<true>();
+  (gap ? withGaps : keepingGaps)(first, stride, rows, n, mask, colours, gap.value_or(0));
 }
 
 PixelRect clipRect(const Image& img, double x0, double y0, double x1, double y1) {

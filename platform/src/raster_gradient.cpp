@@ -485,18 +485,6 @@ void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t
     fillColourRows(img, area.top, area.bottom, area.left, area.right, rows);
     return;
   }
-  if (!gap) {
-    // Only the copies' own pixels, copy by copy, for those that reach into area.
-    const std::int64_t firstCopy =
-        std::max<std::int64_t>(0, floorDiv(area.left - band.top.x - width, pitch) + 1);
-    for (std::int64_t k = firstCopy; k < count; ++k) {
-      const std::int64_t left = band.top.x + k * pitch;
-      if (left >= area.right) break;
-      fillColourRows(img, area.top, area.bottom, std::max<std::int64_t>(left, area.left),
-                     std::min<std::int64_t>(left + width, area.right), rows);
-    }
-    return;
-  }
   // The copies and gaps make the same pattern on every row: worked out once as a mask over
   // area's columns, then every row is written whole. The mask's first period is worked out
   // pixel by pixel and then copied along, doubling; the bands of a bar share one mask, which
@@ -518,7 +506,7 @@ void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t
       std::copy_n(mask, std::min(done, n - done), mask + done);
   }
   fillPatternRows(img.row(area.top) + area.left, static_cast<std::size_t>(img.width),
-                  area.bottom - area.top, n, scratch.data() + key.size(), rows.data(), *gap);
+                  area.bottom - area.top, n, scratch.data() + key.size(), rows.data(), gap);
 }
 
 }  // namespace zolb::platform::raster

@@ -38,11 +38,12 @@ inline void fillWide(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
 
 // Fills n pixels (n >= 1) on each of rows rows from first, each row stride pixels after the one
 // before, with a pattern that is the same on every row: pixel i of row r takes colours[r] where
-// mask[i] has every bit set and gap where mask[i] is 0. The stores are chosen once, as for
-// fillWideRows, and every store writes whole pixels of the pattern, so the rows are written at
-// the speed of a plain fill.
+// mask[i] has every bit set, and where mask[i] is 0 the gap colour or, without one, keeps its
+// value. The stores are chosen once, as for fillWideRows, and each writes a vector of pixels,
+// so the rows are written at about the speed of a plain fill.
 void fillPatternRows(std::uint32_t* first, std::size_t stride, std::int64_t rows, std::int64_t n,
-                     const std::uint32_t* mask, const std::uint32_t* colours, std::uint32_t gap);
+                     const std::uint32_t* mask, const std::uint32_t* colours,
+                     std::optional<std::uint32_t> gap);
 
 // Stores four pixels from p.
 inline void fillFour(std::uint32_t* p, std::uint32_t px) {

@@ -336,8 +336,16 @@ bool RasterSurface::holdBand(std::span<const TriVertex> vertices,
 bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
                                    std::span<const GradientTriangle> triangles) {
   const std::size_t n = vertices.size();
+  for (const GradientTriangle& t : triangles)
+    if (t.v1 >= n || t.v2 >= n || t.v3 >= n) return false;  // refused by the general routine
+  // A triangle with its vertices on one row paints no row (a bar's band of no height).
+  auto flat = [&](const GradientTriangle& t) {
+    return vertices[t.v1].y == vertices[t.v2].y && vertices[t.v2].y == vertices[t.v3].y;
+  };
+  if (flat(triangles[0]) && flat(triangles[1])) return true;
+
   // The next copy of a held band: the same call moved further along the row by the run's
-  // pitch. A run's triangles were checked when it began.
+  // pitch.
   const std::size_t start = nextRun_ < runCount_ ? nextRun_ : 0;
   for (std::size_t k = 0; k < runCount_; ++k) {
     const std::size_t i = start + k < runCount_ ? start + k : start + k - runCount_;
@@ -348,21 +356,13 @@ bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
       const std::int64_t dx = std::int64_t{vertices[0].x} - run.next[0].x;
       if (dx <= 0 || !movedBy(run.next.data(), vertices, dx)) continue;
       run.pitch = dx;
-    } else if (!movedBy(run.next.data(), vertices, 0)) {
+    } else if (!sameVertices(run.next.data(), vertices)) {
       continue;
     }
     run.extend(vertices);
     nextRun_ = i + 1 == runCount_ ? 0 : i + 1;
     return true;
   }
-
-  for (const GradientTriangle& t : triangles)
-    if (t.v1 >= n || t.v2 >= n || t.v3 >= n) return false;  // refused by the general routine
-  // A triangle with its vertices on one row paints no row (a bar's band of no height).
-  auto flat = [&](const GradientTriangle& t) {
-    return vertices[t.v1].y == vertices[t.v2].y && vertices[t.v2].y == vertices[t.v3].y;
-  };
-  if (flat(triangles[0]) && flat(triangles[1])) return true;
 
   // A new run, painted after those held on the same rows.
   const auto band = raster::bandOf(vertices, triangles[0], triangles[1]);
