@@ -270,43 +270,49 @@ void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
 
 namespace {
 
+// Sixteen bytes compared or moved in one step.
+using Bytes16 = std::uint32_t __attribute__((vector_size(16)));
+
+// Whether the triangles are a run's, byte for byte.
 bool sameTriangles(const std::array<GradientTriangle, 2>& a,
                    std::span<const GradientTriangle> b) {
-  return ((a[0].v1 ^ b[0].v1) | (a[0].v2 ^ b[0].v2) | (a[0].v3 ^ b[0].v3) | (a[1].v1 ^ b[1].v1) |
-          (a[1].v2 ^ b[1].v2) | (a[1].v3 ^ b[1].v3)) == 0;
+  static_assert(sizeof a == 24);
+  Bytes16 first, second;
+  std::uint64_t rest, otherRest;
+  std::memcpy(&first, a.data(), 16);
+  std::memcpy(&second, b.data(), 16);
+  std::memcpy(&rest, reinterpret_cast<const unsigned char*>(a.data()) + 16, 8);
+  std::memcpy(&otherRest, reinterpret_cast<const unsigned char*>(b.data()) + 16, 8);
+  const Bytes16 mismatch = first ^ second;
+  return ((mismatch[0] | mismatch[1] | mismatch[2] | mismatch[3]) | (rest ^ otherRest)) == 0;
 }
 
-// Whether every vertex of next is the one of last moved dx along the row, all else equal;
-// checked without a branch per vertex, as a bar's every segment passes.
-bool movedBy(const TriVertex* last, std::span<const TriVertex> next, std::int64_t dx) {
-  static_assert(sizeof(TriVertex) == 16 && offsetof(TriVertex, y) == 4 &&
-                offsetof(TriVertex, red) == 8);
-  std::uint64_t mismatch = 0;
-  for (std::size_t i = 0; i < next.size(); ++i) {
-    std::uint32_t lastY, nextY;
-    std::uint64_t lastColour, nextColour;
-    std::memcpy(&lastY, &last[i].y, sizeof lastY);
-    std::memcpy(&nextY, &next[i].y, sizeof nextY);
-    std::memcpy(&lastColour, &last[i].red, sizeof lastColour);
-    std::memcpy(&nextColour, &next[i].red, sizeof nextColour);
-    mismatch |= (lastY ^ nextY) | (lastColour ^ nextColour) |
-                static_cast<std::uint64_t>(std::int64_t{next[i].x} - last[i].x - dx);
-  }
-  return mismatch == 0;
-}
-
-// Whether the vertices are those of next, byte for byte, compared eight bytes at a time.
+// Whether the vertices are those of next, byte for byte, a vertex at a time.
 bool sameVertices(const TriVertex* next, std::span<const TriVertex> vertices) {
-  const auto* a = reinterpret_cast<const unsigned char*>(next);
-  const auto* b = reinterpret_cast<const unsigned char*>(vertices.data());
-  std::uint64_t mismatch = 0;
-  for (std::size_t i = 0; i < vertices.size_bytes(); i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a + i, 8);
-    std::memcpy(&y, b + i, 8);
-    mismatch |= x ^ y;
-  }
-  return mismatch == 0;
+  static_assert(sizeof(TriVertex) == sizeof(Bytes16));
+  Bytes16 mismatch{};
+  auto compare = [&](std::size_t i) {
+    Bytes16 a, b;
+    std::memcpy(&a, next + i, sizeof a);
+    std::memcpy(&b, vertices.data() + i, sizeof b);
+    mismatch |= a ^ b;
+  };
+  // A bar's four vertices compare in a fixed number of steps.
+  if (vertices.size() == 4)
+    for (std::size_t i = 0; i < 4; ++i) compare(i);
+  else
+    for (std::size_t i = 0; i < vertices.size(); ++i) compare(i);
+  return (mismatch[0] | mismatch[1] | mismatch[2] | mismatch[3]) == 0;
+}
+
+// Whether every vertex of next is the one of last moved dx along the row, all else equal.
+bool movedBy(const TriVertex* last, std::span<const TriVertex> next, std::int64_t dx) {
+  static_assert(offsetof(TriVertex, y) == 4 && offsetof(TriVertex, red) == 8);
+  bool moved = true;
+  for (std::size_t i = 0; i < next.size(); ++i)
+    moved &= std::int64_t{next[i].x} - last[i].x == dx &&
+             std::memcmp(&next[i].y, &last[i].y, sizeof(TriVertex) - offsetof(TriVertex, y)) == 0;
+  return moved;
 }
 
 bool overlap(const PixelRect& a, const PixelRect& b) {
@@ -322,10 +328,11 @@ bool RasterSurface::holdBand(std::span<const TriVertex> vertices,
   // tried first, in a few steps: the call must be exactly the one that paints its next copy.
   if (nextRun_ < runCount_) {
     BandRun& run = runs_[nextRun_];
-    if (run.count > 1 && run.open && run.vertexCount == vertices.size() &&
-        sameTriangles(run.triangles, triangles) &&
-        sameVertices(run.next.data(), vertices)) {
-      run.advance();
+    if (run.count > 1 && run.room > 0 && run.vertexCount == vertices.size() &&
+        sameTriangles(run.triangles, triangles) && sameVertices(run.next.data(), vertices)) {
+      ++run.count;
+      --run.room;
+      run.moveNext();
       if (++nextRun_ == runCount_) nextRun_ = 0;
       return true;
     }
@@ -350,16 +357,23 @@ bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
   for (std::size_t k = 0; k < runCount_; ++k) {
     const std::size_t i = start + k < runCount_ ? start + k : start + k - runCount_;
     BandRun& run = runs_[i];
-    if (!run.open || run.vertexCount != n || !sameTriangles(run.triangles, triangles)) continue;
+    if (run.vertexCount != n || !sameTriangles(run.triangles, triangles)) continue;
     if (run.count == 1) {
-      // The second copy sets the pitch.
+      // The second copy sets the pitch, and with it the room for more.
       const std::int64_t dx = std::int64_t{vertices[0].x} - run.next[0].x;
       if (dx <= 0 || !movedBy(run.next.data(), vertices, dx)) continue;
       run.pitch = dx;
-    } else if (!sameVertices(run.next.data(), vertices)) {
+      std::int64_t right = std::numeric_limits<std::int32_t>::min();
+      for (const TriVertex& v : vertices) right = std::max<std::int64_t>(right, v.x);
+      run.room = (std::int64_t{std::numeric_limits<std::int32_t>::max()} - right) / dx;
+    } else if (run.room == 0 || !sameVertices(run.next.data(), vertices)) {
       continue;
+    } else {
+      --run.room;
     }
-    run.extend(vertices);
+    ++run.count;
+    std::copy(vertices.begin(), vertices.end(), run.next.begin());
+    run.moveNext();
     nextRun_ = i + 1 == runCount_ ? 0 : i + 1;
     return true;
   }
@@ -377,9 +391,11 @@ bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
   run.top = band->top;
   run.bottom = band->bottom;
   run.pitch = 0;
-  run.count = 0;
+  run.count = 1;
+  run.room = 0;
   run.triangles = {triangles[0], triangles[1]};
-  run.extend(vertices);
+  run.vertexCount = n;
+  std::copy(vertices.begin(), vertices.end(), run.next.begin());
   return true;
 }
 

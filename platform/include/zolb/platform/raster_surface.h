@@ -182,33 +182,19 @@ class RasterSurface final : public Surface {
   struct BandRun {
     TriVertex top, bottom;  // the first copy's top-left and bottom-right vertices
     std::int64_t pitch = 0, count = 0;
+    // How many more copies the run can take, that is whose vertices stay within the 32-bit
+    // range; worked out when the second copy sets the pitch.
+    std::int64_t room = 0;
     static constexpr std::size_t kMaxVertices = 4;
     // The vertices of the call that would paint the next copy: the last copy's, as given,
-    // moved by the pitch. A run whose next copy would lie beyond the 32-bit range is closed.
+    // moved by the pitch (while there is room).
     std::array<TriVertex, kMaxVertices> next{};
     std::size_t vertexCount = 0;
-    bool open = true;
     std::array<GradientTriangle, 2> triangles{};
-    // Adds a copy painted by these vertices (at most kMaxVertices); a bar's four are copied in
-    // one step.
-    void extend(std::span<const TriVertex> vertices) {
-      vertexCount = vertices.size();
-      if (vertexCount == kMaxVertices)
-        std::memcpy(next.data(), vertices.data(), sizeof next);
-      else
-        for (std::size_t i = 0; i < vertexCount; ++i) next[i] = vertices[i];
-      advance();
-    }
-    // Adds the copy that next paints, and moves next on to the copy after it.
-    void advance() {
-      ++count;
-      bool within = true;
-      for (std::size_t i = 0; i < vertexCount; ++i) {
-        const std::int64_t x = next[i].x + pitch;
-        within &= x <= std::numeric_limits<std::int32_t>::max();
-        next[i].x = static_cast<std::int32_t>(within ? x : 0);
-      }
-      open = within;
+    // Moves next on by the pitch; while there is room every x stays within the 32-bit range.
+    void moveNext() {
+      for (std::size_t i = 0; i < vertexCount; ++i)
+        next[i].x = static_cast<std::int32_t>(next[i].x + pitch);
     }
   };
   static constexpr std::size_t kMaxBandRuns = 4;
