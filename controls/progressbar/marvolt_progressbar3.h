@@ -112,13 +112,17 @@ class MarvoltProgressbar3 final : public Control {
   // The gradient stops by scheme and stop, rebuilt before every redraw.
   std::array<std::array<progressbar::BarRgb, progressbar::kStopCount>, progressbar::kSchemeCount>
       BarColors{};
-  // The rows where a segment's three bands meet, for the surface height they were worked out
-  // for (none at first, as NaN equals no height).
-  struct BandRows {
+  // A segment's three bands as drawn at x = 0, for the surface height, segment width and
+  // colour stops they were worked out for (none at first, as NaN equals no height). The
+  // segments of a redraw differ only in x, so each is drawn from these.
+  struct SegmentBands {
     double height = std::numeric_limits<double>::quiet_NaN();
-    std::int32_t y1 = 0, y2 = 0, y3 = 0;
+    std::int32_t width = 0;
+    std::int32_t scheme = 0;
+    std::array<progressbar::BarRgb, progressbar::kStopCount - 1> stops{};
+    std::array<std::array<TriVertex, 4>, 3> bands{};
   };
-  BandRows bandRows_;
+  SegmentBands segmentBands_;
   // The hidden picture holder of the layout; it alone keeps `BarPicture`.
   Picture PicPrgBar_;
 

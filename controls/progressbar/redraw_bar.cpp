@@ -121,40 +121,42 @@ void MarvoltProgressbar3::DrawSegment(std::int32_t x, std::int32_t w) {
   Surface& surface = site_.surface();
   double h = 0;
   skipOnFailure([&] { h = surface.scaleHeight(); });
-  // The bands' rows follow from the height alone, which is the same for every segment of a
-  // redraw, so they are worked out again only when it changes.
-  if (!(h == bandRows_.height))
-    bandRows_ = {h, roundHalfEven((h - 6) / 3), roundHalfEven((h - 6) / 3 * 2),
-                 roundHalfEven(h - 3)};
-  const std::int32_t y0 = kFillInset;
-  const std::int32_t y1 = bandRows_.y1;
-  const std::int32_t y2 = bandRows_.y2;
-  const std::int32_t y3 = bandRows_.y3;
-
   // A `BarColor` outside the table leaves every vertex colour at 0: a black segment.
-  std::array<TriVertex, 4> stops{};
-  if (barColor_ >= 0 && barColor_ < kSchemeCount) {
-    for (int s = 1; s < kStopCount; ++s) {
-      const BarRgb& c = BarColors[barColor_][s];
-      stops[s - 1].red = ToColor16(static_cast<std::uint8_t>(c.red));
-      stops[s - 1].green = ToColor16(static_cast<std::uint8_t>(c.green));
-      stops[s - 1].blue = ToColor16(static_cast<std::uint8_t>(c.blue));
-    }
+  const bool inTable = barColor_ >= 0 && barColor_ < kSchemeCount;
+  std::array<BarRgb, kStopCount - 1> stops{};
+  if (inTable)
+    std::copy(BarColors[barColor_].begin() + 1, BarColors[barColor_].end(), stops.begin());
+  SegmentBands& cached = segmentBands_;
+  if (!(h == cached.height) || w != cached.width || barColor_ != cached.scheme ||
+      stops != cached.stops) {
+    const std::int32_t y0 = kFillInset;
+    const std::int32_t y1 = roundHalfEven((h - 6) / 3);
+    const std::int32_t y2 = roundHalfEven((h - 6) / 3 * 2);
+    const std::int32_t y3 = roundHalfEven(h - 3);
+    auto at = [&](std::int32_t vx, std::int32_t vy, int stop) {
+      TriVertex v{};
+      if (inTable) {
+        const BarRgb& c = stops[static_cast<std::size_t>(stop - 1)];
+        v.red = ToColor16(static_cast<std::uint8_t>(c.red));
+        v.green = ToColor16(static_cast<std::uint8_t>(c.green));
+        v.blue = ToColor16(static_cast<std::uint8_t>(c.blue));
+      }
+      v.x = vx;
+      v.y = vy;
+      return v;
+    };
+    cached = {h, w, barColor_, stops,
+              {{
+                  {at(0, y0, 1), at(w, y0, 1), at(w, y1, 2), at(0, y1, 2)},
+                  {at(w, y1, 2), at(0, y1, 2), at(0, y2, 3), at(w, y2, 3)},
+                  {at(w, y2, 3), at(0, y2, 3), at(0, y3, 4), at(w, y3, 4)},
+              }}};
   }
-  auto at = [&](std::int32_t vx, std::int32_t vy, int stop) {
-    TriVertex v = stops[stop - 1];
-    v.x = vx;
-    v.y = vy;
-    return v;
-  };
   static constexpr std::array<GradientTriangle, 2> kTwoTriangles{{{0, 1, 2}, {0, 2, 3}}};
-  const std::array<std::array<TriVertex, 4>, 3> bands{{
-      {at(x, y0, 1), at(x + w, y0, 1), at(x + w, y1, 2), at(x, y1, 2)},
-      {at(x + w, y1, 2), at(x, y1, 2), at(x, y2, 3), at(x + w, y2, 3)},
-      {at(x + w, y2, 3), at(x, y2, 3), at(x, y3, 4), at(x + w, y3, 4)},
-  }};
-  for (const auto& band : bands)
+  for (std::array<TriVertex, 4> band : cached.bands) {
+    for (TriVertex& v : band) v.x += x;
     skipOnFailure([&] { surface.gradientFill(band, kTwoTriangles); });
+  }
   skipOnFailure([&] { surface.refresh(); });
 }
 

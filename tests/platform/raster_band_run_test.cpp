@@ -54,7 +54,8 @@ TEST(RasterBandRun, RunsOfBandsPaintWhatEachCallPaintsAtOnce) {
       const OLE_COLOR back = random.next(0, 1) ? 0x00FFEE : 0x203040;
       both([&](auto& s) { s.setBackColor(back); });
       for (int i = random.next(0, 6); i > 0; --i) {
-        const float x = static_cast<float>(random.next(-1, w)), y = static_cast<float>(random.next(-1, h));
+        const float x = static_cast<float>(random.next(-1, w));
+        const float y = static_cast<float>(random.next(-1, h));
         if (random.next(0, 1))
           both([&](auto& s) { s.pset(x, y, 0x0000FF); });
         else
