@@ -74,14 +74,15 @@ void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::in
   if (!stretch) {
     // At natural size the source row runs along with the destination row. A row without
     // transparency (a bar's tile, most bitmaps) is copied as it is, since alpha 255 gives the
-    // source.
+    // source; the search for transparency stops at the first pixel that has some, as on most
+    // rows of an icon.
     for (std::int64_t dy = c.y0; dy < c.y1; ++dy) {
       const std::uint32_t* from = picture.argb.data() + (dy - y) * sw + (c.x0 - x);
       std::uint32_t* to = dst.row(static_cast<std::int32_t>(dy)) + c.x0;
       const std::int64_t n = c.x1 - c.x0;
-      std::uint32_t alphas = 0xFF000000u;
-      for (std::int64_t i = 0; i < n; ++i) alphas &= from[i];
-      if (alphas == 0xFF000000u)
+      std::int64_t opaque = 0;
+      while (opaque < n && (from[opaque] >> 24) == 0xFF) ++opaque;
+      if (opaque == n)
         std::copy_n(from, n, to);
       else
         for (std::int64_t i = 0; i < n; ++i) to[i] = blend(to[i], from[i]);

@@ -197,7 +197,7 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     fillPixels(img.px.data(), static_cast<std::int64_t>(img.px.size()), px);
     return;
   }
-  std::array<std::int32_t, 2 * kMaxLargeHoles + 2> cuts;
+  std::array<std::int32_t, 2 * kMaxHoles + 2> cuts;
   std::size_t cutCount = 0;
   cuts[cutCount++] = 0;
   cuts[cutCount++] = img.height;
@@ -206,7 +206,7 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
     cuts[cutCount++] = h.bottom;
   }
   sortFew(cuts.data(), cuts.data() + cutCount);
-  std::array<std::pair<std::int32_t, std::int32_t>, kMaxLargeHoles> spans;
+  std::array<std::pair<std::int32_t, std::int32_t>, kMaxHoles> spans;
   for (std::size_t c = 0; c + 1 < cutCount; ++c) {
     const std::int32_t top = cuts[c], bottom = cuts[c + 1];
     if (top >= bottom) continue;
@@ -227,18 +227,18 @@ void fillBetween(Image& img, std::span<const PixelRect> holes, std::uint32_t px)
 
 }  // namespace
 
-void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
-                std::vector<std::uint32_t>& scratch) {
+void fillAround(Image& img, std::span<const PixelRect> holes, std::span<const PixelPoint> points,
+                std::uint32_t px, std::vector<std::uint32_t>& scratch) {
   // Walking round a hole costs some work on each of its rows and bands; the pixels of a hole
   // of a few pixels (a point) are cheaper to keep aside, write over and put back.
-  std::array<PixelRect, kMaxHoles> kept;
-  std::array<PixelRect, kMaxLargeHoles> walked;
+  constexpr std::int64_t kMaxKept = 16;
+  std::array<PixelRect, kMaxHoles> kept, walked;
   std::size_t keptCount = 0, walkedCount = 0;
   std::size_t keptPixels = 0;
   for (const PixelRect& h : holes) {
     if (h.empty()) continue;
     const std::int64_t area = std::int64_t{h.right - h.left} * (h.bottom - h.top);
-    if (area > kSmallHoleArea) {
+    if (area > kMaxKept) {
       walked[walkedCount++] = h;
     } else {
       kept[keptCount++] = h;
@@ -249,8 +249,9 @@ void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
   auto copyRows = [&img](const PixelRect& h, auto&& copyRow) {
     for (std::int32_t y = h.top; y < h.bottom; ++y) copyRow(img.row(y) + h.left, h.right - h.left);
   };
-  scratch.resize(keptPixels);
+  scratch.resize(keptPixels + points.size());
   std::uint32_t* to = scratch.data();
+  for (const PixelPoint& p : points) *to++ = img.row(p.y)[p.x];
   for (const PixelRect& h : std::span(kept).first(keptCount))
     copyRows(h, [&to](const std::uint32_t* p, std::int32_t n) {
       if (n == 1) *to = *p;
@@ -259,6 +260,7 @@ void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
     });
   fillBetween(img, std::span(walked).first(walkedCount), px);
   const std::uint32_t* from = scratch.data();
+  for (const PixelPoint& p : points) img.row(p.y)[p.x] = *from++;
   for (const PixelRect& h : std::span(kept).first(keptCount))
     copyRows(h, [&from](std::uint32_t* p, std::int32_t n) {
       if (n == 1) *p = *from;

@@ -146,14 +146,11 @@ inline void fill(Image& img, const PixelRect& r, std::uint32_t px) {
 }
 
 // Fills every pixel of the image that lies in none of the holes (clipped rectangles, at most
-// kMaxHoles of them, of which at most kMaxLargeHoles have more than kSmallHoleArea pixels),
-// leaving the holes as they are; scratch is working storage for their pixels. The fill is
-// written round the large holes, and the pixels of the small ones are kept aside and put back.
-constexpr std::size_t kMaxHoles = 64;
-constexpr std::size_t kMaxLargeHoles = 16;
-constexpr std::int64_t kSmallHoleArea = 16;
-void fillAround(Image& img, std::span<const PixelRect> holes, std::uint32_t px,
-                std::vector<std::uint32_t>& scratch);
+// kMaxHoles of them) and is none of the points (on the image, any number), leaving those as
+// they are; scratch is working storage for their pixels.
+constexpr std::size_t kMaxHoles = 16;
+void fillAround(Image& img, std::span<const PixelRect> holes, std::span<const PixelPoint> points,
+                std::uint32_t px, std::vector<std::uint32_t>& scratch);
 
 // The line from (x1, y1) to (x2, y2), whole pixel numbers held in doubles: the start pixel and
 // every pixel before the end pixel, one per column when the line is flatter than the diagonal

@@ -66,11 +66,11 @@ void RasterSurface::cls() {
 }
 
 void RasterSurface::settle() const {
-  static_assert(kMaxFillHoles <= raster::kMaxHoles && kMaxLargeHoles <= raster::kMaxLargeHoles &&
-                kSmallHoleArea == raster::kSmallHoleArea);
+  static_assert(kMaxFillHoles <= raster::kMaxHoles);
   paintHeldBands();
   if (!pendingFill_) return;
-  raster::fillAround(image_, {holes_.data(), holeCount_}, *pendingFill_, settleScratch_);
+  raster::fillAround(image_, {holes_.data(), holeCount_}, {points_.data(), pointCount_},
+                     *pendingFill_, settleScratch_);
   pendingFill_.reset();
   dropHoles();
 }
@@ -80,10 +80,10 @@ void RasterSurface::cover(const PixelRect& r) {
   if (r.covers(image_)) {
     pendingFill_.reset();
     dropHoles();
-  } else if (!keepsHoles() || !roomForHole(r)) {
+  } else if (!keepsHoles() || holeCount_ == kMaxFillHoles) {
     settle();
   } else {
-    addHole(r);
+    holes_[holeCount_++] = r;
   }
 }
 
@@ -198,7 +198,16 @@ void RasterSurface::pset(float x, float y, OLE_COLOR c) {
   const auto ix = static_cast<std::int32_t>(px), iy = static_cast<std::int32_t>(py);
   const std::uint32_t value = pixelOf(c);
   paintHeldBands();
-  if (pendingFill_) cover({ix, iy, ix + 1, iy + 1});
+  if (pendingFill_) {
+    if (image_.px.size() == 1) {
+      pendingFill_.reset();  // the point covers the whole surface
+      dropHoles();
+    } else if (!keepsHoles() || pointCount_ == kMaxFillPoints) {
+      settle();
+    } else {
+      points_[pointCount_++] = {ix, iy};
+    }
+  }
   image_.row(iy)[ix] = value;
 }
 
@@ -249,8 +258,7 @@ void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                .covers(image_);
   });
   if (pendingFill_ && !coversAll &&
-      (!keepsHoles() || rects.size() > kMaxFillHoles - holeCount_ ||
-       rects.size() > kMaxLargeHoles - largeHoleCount_))
+      (!keepsHoles() || rects.size() > kMaxFillHoles - holeCount_))
     settle();
   raster::gradientRects(image_, vertices, rects, mode);
   if (coversAll) {
@@ -409,10 +417,13 @@ void RasterSurface::paintBandRuns() const {
     // Over a pending fill, the run's columns up to the first hole in its way are written whole,
     // the gaps in the fill's colour, and become a hole; a hole painted earlier keeps its pixels
     // in the gaps, so the columns from there on are painted over the written fill.
-    if (pendingFill_ && keepsHoles() && roomForHole(area)) {
+    if (pendingFill_ && keepsHoles() && holeCount_ < kMaxFillHoles) {
       std::int32_t cut = area.right;
       for (const PixelRect& h : std::span(holes_).first(holeCount_))
         if (overlap(h, area)) cut = std::min(cut, std::max(h.left, area.left));
+      for (const PixelPoint& p : std::span(points_).first(pointCount_))
+        if (overlap({p.x, p.y, p.x + 1, p.y + 1}, area))
+          cut = std::min(cut, std::max(p.x, area.left));
       if (cut > area.left) {
         PixelRect opaque = area;
         opaque.right = cut;
@@ -422,7 +433,7 @@ void RasterSurface::paintBandRuns() const {
           pendingFill_.reset();
           dropHoles();
         } else {
-          addHole(opaque);
+          holes_[holeCount_++] = opaque;
         }
         area.left = cut;
       }

@@ -48,6 +48,11 @@ struct PixelRect {
   }
 };
 
+// One pixel on an image.
+struct PixelPoint {
+  std::int32_t x = 0, y = 0;
+};
+
 // An RGB colour value (0x00BBGGRR) as a pixel, and back.
 constexpr std::uint32_t toPixel(OLE_COLOR rgb) {
   return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);

@@ -152,24 +152,16 @@ class RasterSurface final : public Surface {
   // caller can see is the same as with the fill written at once.
   mutable Image image_;
   mutable std::optional<std::uint32_t> pendingFill_;
-  // Room for the holes: many points, as frames set corner pixels one by one, and fewer larger
-  // rectangles, which the fill is written round row band by row band.
-  static constexpr std::size_t kMaxFillHoles = 64;
-  static constexpr std::size_t kMaxLargeHoles = 16;
-  static constexpr std::int64_t kSmallHoleArea = 16;
-  static bool isLargeHole(const PixelRect& r) {
-    return std::int64_t{r.right - r.left} * (r.bottom - r.top) > kSmallHoleArea;
-  }
-  bool roomForHole(const PixelRect& r) const {
-    return holeCount_ < kMaxFillHoles && (largeHoleCount_ < kMaxLargeHoles || !isLargeHole(r));
-  }
-  void addHole(const PixelRect& r) const {
-    holes_[holeCount_++] = r;
-    largeHoleCount_ += isLargeHole(r) ? 1 : 0;
-  }
-  void dropHoles() const { holeCount_ = largeHoleCount_ = 0; }
+  static constexpr std::size_t kMaxFillHoles = 16;
   mutable std::array<PixelRect, kMaxFillHoles> holes_{};
-  mutable std::size_t holeCount_ = 0, largeHoleCount_ = 0;
+  mutable std::size_t holeCount_ = 0;
+  // Points painted over the pending fill are kept apart from the holes, many more of them, as
+  // frames set their corner pixels one by one: each costs only a pixel kept aside and put back
+  // when the fill is written.
+  static constexpr std::size_t kMaxFillPoints = 128;
+  mutable std::array<PixelPoint, kMaxFillPoints> points_{};
+  mutable std::size_t pointCount_ = 0;
+  void dropHoles() const { holeCount_ = pointCount_ = 0; }
   mutable std::vector<std::uint32_t> settleScratch_;  // kept between settles to save allocations
 
   // A bar paints its segments as bands of vertical gradient, three bands on top of each other
