@@ -279,7 +279,7 @@ void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
 namespace {
 
 // Sixteen bytes compared or moved in one step.
-using Bytes16 = std::uint32_t __attribute__((vector_size(16)));
+using Bytes16 = std::uint64_t __attribute__((vector_size(16)));
 
 // Whether the triangles are a run's, byte for byte.
 bool sameTriangles(const std::array<GradientTriangle, 2>& a,
@@ -292,11 +292,12 @@ bool sameTriangles(const std::array<GradientTriangle, 2>& a,
   std::memcpy(&rest, reinterpret_cast<const unsigned char*>(a.data()) + 16, 8);
   std::memcpy(&otherRest, reinterpret_cast<const unsigned char*>(b.data()) + 16, 8);
   const Bytes16 mismatch = first ^ second;
-  return ((mismatch[0] | mismatch[1] | mismatch[2] | mismatch[3]) | (rest ^ otherRest)) == 0;
+  return (mismatch[0] | mismatch[1] | (rest ^ otherRest)) == 0;
 }
 
 // Whether the vertices are those of next, byte for byte, a vertex at a time.
-bool sameVertices(const TriVertex* next, std::span<const TriVertex> vertices) {
+[[gnu::always_inline]] inline bool sameVertices(const TriVertex* next,
+                                                std::span<const TriVertex> vertices) {
   static_assert(sizeof(TriVertex) == sizeof(Bytes16));
   Bytes16 mismatch{};
   auto compare = [&](std::size_t i) {
@@ -310,7 +311,7 @@ bool sameVertices(const TriVertex* next, std::span<const TriVertex> vertices) {
     for (std::size_t i = 0; i < 4; ++i) compare(i);
   else
     for (std::size_t i = 0; i < vertices.size(); ++i) compare(i);
-  return (mismatch[0] | mismatch[1] | mismatch[2] | mismatch[3]) == 0;
+  return (mismatch[0] | mismatch[1]) == 0;
 }
 
 // Whether every vertex of next is the one of last moved dx along the row, all else equal.
