@@ -34,6 +34,21 @@ std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
   return out;
 }
 
+// Whether every pixel of a row has alpha 255, looked at four pixels at a time.
+bool opaqueRow(const std::uint32_t* from, std::int64_t n) {
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  Four all = ~Four{};
+  std::int64_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Four four;
+    std::memcpy(&four, from + i, sizeof four);
+    all &= four;
+  }
+  std::uint32_t alphas = all[0] & all[1] & all[2] & all[3];
+  for (; i < n; ++i) alphas &= from[i];
+  return (alphas >> 24) == 0xFF;
+}
+
 bool hasPixels(const PictureData& p) {
   return p.widthPx > 0 && p.heightPx > 0 &&
          p.argb.size() >= static_cast<std::size_t>(p.widthPx) * static_cast<std::size_t>(p.heightPx);
@@ -74,15 +89,12 @@ void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::in
   if (!stretch) {
     // At natural size the source row runs along with the destination row. A row without
     // transparency (a bar's tile, most bitmaps) is copied as it is, since alpha 255 gives the
-    // source; the search for transparency stops at the first pixel that has some, as on most
-    // rows of an icon.
+    // source.
     for (std::int64_t dy = c.y0; dy < c.y1; ++dy) {
       const std::uint32_t* from = picture.argb.data() + (dy - y) * sw + (c.x0 - x);
       std::uint32_t* to = dst.row(static_cast<std::int32_t>(dy)) + c.x0;
       const std::int64_t n = c.x1 - c.x0;
-      std::int64_t opaque = 0;
-      while (opaque < n && (from[opaque] >> 24) == 0xFF) ++opaque;
-      if (opaque == n)
+      if (opaqueRow(from, n))
         std::copy_n(from, n, to);
       else
         for (std::int64_t i = 0; i < n; ++i) to[i] = blend(to[i], from[i]);
