@@ -34,6 +34,23 @@ TEST(RasterPicture, PartialAlphaBlendsWithRounding) {
   EXPECT_EQ(s.pixel(1, 0), RGB(191, 191, 191));
 }
 
+// Rows without transparency are copied and others blended; a clear or partly clear pixel
+// anywhere in a row, among the first four or after them, must be blended like the rest.
+TEST(RasterPicture, RowsWithSomeTransparencyAreBlendedWherever) {
+  for (std::size_t clear = 0; clear < 6; ++clear) {
+    std::vector<std::uint32_t> row(6, kRed);
+    row[clear] = clear % 2 ? kClear : 0x80FF0000u;
+    auto s = pixelSurface(6, 1);
+    s.paintPicture(makePicture(PictureData::Kind::Bitmap, 6, 1, row), 0, 0);
+    for (std::int32_t x = 0; x < 6; ++x) {
+      const OLE_COLOR expected = static_cast<std::size_t>(x) != clear ? RGB(255, 0, 0)
+                                 : clear % 2                         ? RGB(255, 255, 255)
+                                                                     : RGB(255, 127, 127);
+      EXPECT_EQ(s.pixel(x, 0), expected) << "clear pixel " << clear << ", x " << x;
+    }
+  }
+}
+
 TEST(RasterPicture, ClipsAndConvertsItsPlace) {
   auto s = pixelSurface(3, 3);
   s.paintPicture(icon(), -1, 2);
