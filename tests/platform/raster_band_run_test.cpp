@@ -83,7 +83,7 @@ TEST(RasterBandRun, RunsOfBandsPaintWhatEachCallPaintsAtOnce) {
                                       static_cast<std::uint16_t>(0xFFFF - 0x2000 * r));
             both([&](auto& s) { s.gradientFill(corners, otherDiagonal ? kOtherDiagonal : kPair); });
           }
-          if (x > kMax - pitch) break;
+          if (x > kMax - pitch - width) break;
           x += pitch;
           if (random.next(0, 30) == 0) pitch = static_cast<std::int32_t>(random.next(1, 14));
           if (random.next(0, 40) == 0) rows[0] += 1;
