@@ -28,16 +28,12 @@ ScaleMode CheckedSurface::scaleMode() const {
   check(Operation::scaleMode);
   return raster_.scaleMode();
 }
-// The faces ask for the scale size before nearly every drawing step, almost always in pixels,
-// where it is the pixel size itself; only the other modes need the surface's conversion.
 float CheckedSurface::scaleWidth() const {
   check(Operation::scaleWidth);
-  if (raster_.scaleMode() == ScaleMode::Pixels) return static_cast<float>(raster_.widthPx());
   return raster_.scaleWidth();
 }
 float CheckedSurface::scaleHeight() const {
   check(Operation::scaleHeight);
-  if (raster_.scaleMode() == ScaleMode::Pixels) return static_cast<float>(raster_.heightPx());
   return raster_.scaleHeight();
 }
 float CheckedSurface::scaleX(float value, ScaleMode from, ScaleMode to) const {
