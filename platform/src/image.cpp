@@ -94,10 +94,13 @@ void drawPicture(Image& dst, const PictureData& picture, std::int32_t x, std::in
       const std::uint32_t* from = picture.argb.data() + (dy - y) * sw + (c.x0 - x);
       std::uint32_t* to = dst.row(static_cast<std::int32_t>(dy)) + c.x0;
       const std::int64_t n = c.x1 - c.x0;
-      if (opaqueRow(from, n))
+      if (opaqueRow(from, n)) {
         std::copy_n(from, n, to);
-      else
-        for (std::int64_t i = 0; i < n; ++i) to[i] = blend(to[i], from[i]);
+        continue;
+      }
+      // Pixel by pixel: clear pixels, most of an icon's, leave the destination untouched.
+      for (std::int64_t i = 0; i < n; ++i)
+        if (from[i] >> 24 != 0) to[i] = blend(to[i], from[i]);
     }
     return;
   }
