@@ -410,7 +410,8 @@ std::optional<Band> bandOf(std::span<const TriVertex> vertices, const GradientTr
   // diagonal when the corners they miss are opposite ones (corner numbers differ in both bits).
   const unsigned missing0 = ~corners[0] & 0xFu, missing1 = ~corners[1] & 0xFu;
   if (mismatch != 0 || missing0 == 0 || (missing0 & (missing0 - 1)) != 0 || missing1 == 0 ||
-      (missing1 & (missing1 - 1)) != 0 || (std::countr_zero(missing0) ^ std::countr_zero(missing1)) != 3)
+      (missing1 & (missing1 - 1)) != 0 ||
+      (std::countr_zero(missing0) ^ std::countr_zero(missing1)) != 3)
     return std::nullopt;
   TriVertex a = top, b = bottom;
   a.x = minX;

@@ -211,7 +211,9 @@ void expectFormatError(const Bytes& data, const char* message) {
     decode(data);
     ADD_FAILURE() << "decoded";
   } catch (const PictureFormatError& e) {
-    if (message != nullptr) EXPECT_STREQ(e.what(), message);
+    if (message != nullptr) {
+      EXPECT_STREQ(e.what(), message);
+    }
   }
 }
 
