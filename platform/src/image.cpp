@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "pixel_blend.h"
+
 namespace zolb::platform {
 namespace {
 
@@ -25,13 +27,7 @@ std::uint32_t blend(std::uint32_t dst, std::uint32_t src) {
   const std::uint32_t a = src >> 24;
   if (a == 255) return src | 0xFF000000u;
   if (a == 0) return dst;
-  std::uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const std::uint32_t s = (src >> shift) & 0xFF;
-    const std::uint32_t d = (dst >> shift) & 0xFF;
-    out |= ((s * a + d * (255 - a) + 127) / 255) << shift;
-  }
-  return out;
+  return blendChannels(dst, src, a);
 }
 
 // Whether every pixel of a row has alpha 255, looked at four pixels at a time.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "pixel_blend.h"
 #include "text_runs.h"
 #include "zolb/platform/image.h"
 #include "zolb/platform/text.h"
@@ -92,14 +93,7 @@ class Painter {
 
  private:
   std::uint32_t blend(std::uint32_t dst, std::uint32_t a) const {
-    if (a == 255) return pixel_;
-    std::uint32_t out = 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8) {
-      const std::uint32_t s = (pixel_ >> shift) & 0xFF;
-      const std::uint32_t d = (dst >> shift) & 0xFF;
-      out |= ((s * a + d * (255 - a) + 127) / 255) << shift;
-    }
-    return out;
+    return a == 255 ? pixel_ : blendChannels(dst, pixel_, a);
   }
 
   Image& image_;
