@@ -96,7 +96,9 @@ TEST(PageElements, TabOrderRunsWithoutGapsAndNamesAreUnique) {
     std::int32_t nextTab = 0;
     for (const PageElement& e : page->elements()) {
       EXPECT_TRUE(names.insert(e.name).second) << name << " " << e.name;
-      if (e.tabIndex >= 0) EXPECT_EQ(e.tabIndex, nextTab++) << name << " " << e.name;
+      if (e.tabIndex >= 0) {
+        EXPECT_EQ(e.tabIndex, nextTab++) << name << " " << e.name;
+      }
       EXPECT_LE(e.place.left + e.place.width, page->width()) << name << " " << e.name;
       EXPECT_LE(e.place.top + e.place.height, page->height()) << name << " " << e.name;
     }
