@@ -12,7 +12,7 @@ namespace zolb::host_test {
 namespace {
 
 TEST(EmptyPictureStore, SavingNamesTheKeyOfAPictureWithoutPixels) {
-  for (const auto [w, h] : {std::pair{0, 48}, std::pair{48, 0}, std::pair{0, 0}}) {
+  for (const auto& [w, h] : {std::pair{0, 48}, std::pair{48, 0}, std::pair{0, 0}}) {
     headless::PropertyStore store("MarvoltButton3");
     store.set("Caption", "kept");
     store.set("Picture", makePicture(PictureData::Kind::Bitmap, w, h, {}));
