@@ -3,8 +3,13 @@
 // "Peer/QtFusion/<Control>/<size>" of the same size, both from this run, so the numbers stay
 // comparable across machines. CPU time is compared, which other work on a shared machine
 // disturbs less than wall time. A ratio below 1 is faster than what it is compared with.
+// When the benchmarks are repeated, a benchmark's time in the table is the least of its
+// repetitions: other work only ever adds time, so the least is the best estimate of the code's
+// own cost, and it is taken alike for the redraws, the fills and the peers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -28,7 +33,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.benchmark_name();
-      if (times_.emplace(name, run.GetAdjustedCPUTime()).second) order_.push_back(name);
+      const double time = run.GetAdjustedCPUTime();
+      const auto [known, added] = times_.emplace(name, time);
+      if (added) order_.emplace(std::pair(run.family_index, run.per_family_instance_index), name);
+      else known->second = std::min(known->second, time);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -37,7 +45,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // "x Fill" and "x QtFusion" ("-" where there is nothing to compare with).
   void printRatios() const {
     std::printf("\n%-60s %12s %10s %10s\n", "Benchmark", "CPU ns", "x Fill", "x QtFusion");
-    for (const std::string& name : order_) {
+    for (const auto& [registered, name] : order_) {
       if (name.rfind("Baseline/", 0) == 0 || name.rfind("Peer/", 0) == 0) continue;
       const double time = times_.at(name);
       const std::string size = name.substr(name.rfind('/') + 1);
@@ -66,7 +74,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, double> times_;
-  std::vector<std::string> order_;
+  // The benchmarks in the order they were registered, however their repetitions were shuffled.
+  std::map<std::pair<std::int64_t, std::int64_t>, std::string> order_;
 };
 
 }  // namespace

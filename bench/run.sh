@@ -3,7 +3,9 @@
 # installs Google Benchmark and Qt 6 when they are missing, so the Qt Fusion peers are built in.
 # Arguments go to the benchmark program (for example --benchmark_filter=Redraw/MarvoltButton3).
 # The run ends with the ratio table: each benchmark's CPU time against the fill of the same size
-# and against Qt Fusion's own control of the same size.
+# and against Qt Fusion's own control of the same size. Every benchmark runs three times, the
+# repetitions of all of them shuffled together, and the table takes the least time of each: on a
+# shared machine a busy spell then slows one repetition of a benchmark rather than all of them.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
 cd "$(dirname "$0")/.."
@@ -20,4 +22,5 @@ fi
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOLB_BUILD_BENCH=ON \
       -DZOLB_BUILD_TESTS=OFF
 cmake --build build/bench -j2 --target zolb_bench
-build/bench/bench/zolb_bench --benchmark_min_time=0.1 "$@"
+build/bench/bench/zolb_bench --benchmark_min_time=0.1 --benchmark_repetitions=3 \
+  --benchmark_enable_random_interleaving=true "$@"
