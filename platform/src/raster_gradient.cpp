@@ -327,7 +327,7 @@ void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
     if (k.width != img.width || k.height != img.height || !sameTriangle(k.v, v)) continue;
     const std::uint32_t* from = k.pixels.data();
     for (const Span& span : k.spans) {
-      std::copy(from, from + (span.hi - span.lo), img.row(span.y) + span.lo);
+      copyPixels(img.row(span.y) + span.lo, from, span.hi - span.lo);
       from += span.hi - span.lo;
     }
     return;
@@ -369,6 +369,14 @@ std::optional<Band> bandOf(std::span<const TriVertex> vertices, const GradientTr
                            const GradientTriangle& u) {
   const TriVertex* v[6] = {&vertices[t.v1], &vertices[t.v2], &vertices[t.v3],
                            &vertices[u.v1], &vertices[u.v2], &vertices[u.v3]};
+  // Two corners of the first triangle on one row share its side's colour. A box's corner
+  // gradient, with a colour of its own in every corner, fails here at once.
+  const auto sameRowOtherColour = [](const TriVertex& a, const TriVertex& b) {
+    return a.y == b.y && colourKey(a) != colourKey(b);
+  };
+  if (sameRowOtherColour(*v[0], *v[1]) || sameRowOtherColour(*v[0], *v[2]) ||
+      sameRowOtherColour(*v[1], *v[2]))
+    return std::nullopt;
   // Three different corners of a rectangle span it, so the first triangle gives the rectangle
   // and the second must keep to its corners.
   const std::int32_t minX = std::min(std::min(v[0]->x, v[1]->x), v[2]->x);

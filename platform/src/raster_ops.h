@@ -68,6 +68,20 @@ inline void fillPixels(std::uint32_t* p, std::int64_t n, std::uint32_t px) {
   fillFour(p + n - 4, px);
 }
 
+// Copies n pixels from src to dst (not overlapping). Short runs, as on the rows of a box's
+// corner gradient, are copied four pixels at a time, the last four ending at the run's end,
+// without a call; long ones by the C library.
+inline void copyPixels(std::uint32_t* dst, const std::uint32_t* src, std::int64_t n) {
+  if (n < 4) {
+    for (std::int64_t i = 0; i < n; ++i) dst[i] = src[i];
+  } else if (n <= kWideFillRun) {
+    for (std::int64_t i = 0; i < n - 4; i += 4) std::memcpy(dst + i, src + i, 16);
+    std::memcpy(dst + n - 4, src + n - 4, 16);
+  } else {
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof *dst);
+  }
+}
+
 // Fills columns x0..x1 of row y, both included, clipped to the image.
 inline void fillRow(Image& img, std::int64_t y, std::int64_t x0, std::int64_t x1,
                     std::uint32_t px) {
