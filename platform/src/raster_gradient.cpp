@@ -500,22 +500,35 @@ void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t
   // is kept in scratch after the period, phase and width it was made for.
   const std::int64_t n = area.right - area.left;
   const std::int64_t phase = (area.left - std::int64_t{band.top.x}) % pitch;
-  const std::int64_t made[4] = {pitch, phase, width, n};
+  // The mask starts at the same place within a 64-byte block as the first row does, so that
+  // the row's aligned stores read the mask aligned too: a read that straddles two blocks costs
+  // about twice as much.
+  std::uint32_t* const firstRow = img.row(area.top) + area.left;
+  constexpr std::int64_t kBlock = 64 / sizeof(std::uint32_t);
+  const std::int64_t rowPlace = static_cast<std::int64_t>(
+      reinterpret_cast<std::uintptr_t>(firstRow) % 64 / sizeof(std::uint32_t));
+  const std::int64_t made[5] = {pitch, phase, width, n, rowPlace};
   std::array<std::uint32_t, 2 * std::size(made)> key;
   std::memcpy(key.data(), made, sizeof made);
-  const std::size_t total = key.size() + static_cast<std::size_t>(n);
+  const std::size_t total = key.size() + kBlock + static_cast<std::size_t>(n);
+  auto maskStart = [&] {
+    std::uint32_t* const after = scratch.data() + key.size();
+    const std::int64_t place = static_cast<std::int64_t>(
+        reinterpret_cast<std::uintptr_t>(after) % 64 / sizeof(std::uint32_t));
+    return after + (rowPlace - place + kBlock) % kBlock;
+  };
   if (scratch.size() != total || !std::equal(key.begin(), key.end(), scratch.begin())) {
     scratch.resize(total);
     std::copy(key.begin(), key.end(), scratch.begin());
-    std::uint32_t* mask = scratch.data() + key.size();
+    std::uint32_t* mask = maskStart();
     const std::int64_t first = std::min(n, pitch);
     for (std::int64_t i = 0, p = phase; i < first; ++i, p = p + 1 == pitch ? 0 : p + 1)
       mask[i] = p < width ? ~std::uint32_t{0} : 0;
     for (std::int64_t done = first; done < n; done *= 2)
       std::copy_n(mask, std::min(done, n - done), mask + done);
   }
-  fillPatternRows(img.row(area.top) + area.left, static_cast<std::size_t>(img.width),
-                  area.bottom - area.top, n, scratch.data() + key.size(), rows.data(), gap);
+  fillPatternRows(firstRow, static_cast<std::size_t>(img.width), area.bottom - area.top, n,
+                  maskStart(), rows.data(), gap);
 }
 
 }  // namespace zolb::platform::raster
