@@ -295,66 +295,69 @@ void triangle(Image& img, const std::array<TriVertex, 3>& v, std::vector<Span>& 
   }
 }
 
-// A triangle as painted on an image of one size: its spans and their pixels. Controls draw the
-// same triangles on every redraw (a box's corner gradient, often twice in one, and up to three
-// gradients in a hovered box), so the last eight are kept (one store per thread) and drawn
-// again by copying the pixels instead of working out each one. Only triangles of up to
-// kMaxKeptPixels visible pixels are kept, which bounds the kept pixels at half a megabyte.
-struct PaintedTriangle {
-  std::array<TriVertex, 3> v{};
+// One triangle, its painted spans added to spans.
+void triangle(Image& img, const std::array<TriVertex, 3>& vertices, std::vector<Span>& spans) {
+  const std::array<TriVertex, 3> v = byRow(vertices);
+  // A triangle paints the rows from its top vertex's to its bottom one's; without any on the
+  // image (a flat band of a bar that has no rows) there is nothing to work out.
+  if (std::max(v[0].y, 0) >= std::min(v[2].y, img.height)) return;
+  const bool narrow = std::all_of(v.begin(), v.end(), [](const TriVertex& p) {
+    return std::abs(std::int64_t{p.x}) <= kNarrowTriangle &&
+           std::abs(std::int64_t{p.y}) <= kNarrowTriangle;
+  });
+  if (narrow)
+    triangle<std::int64_t>(img, v, spans);
+  else
+    triangle<Int128>(img, v, spans);
+}
+
+// The pixels a call of triangles painted on an image of one size, as row spans that neither
+// overlap nor touch, in row order. Controls make the same calls on every redraw (a box's corner
+// gradient, often twice in one, and up to three gradients in a hovered box), so the last eight
+// calls are kept (one store per thread) and drawn again by copying their pixels instead of
+// working out each one; a rectangle split in two triangles then copies one span per row. Only
+// calls of up to kMaxKeptPixels visible pixels are kept, which bounds the kept pixels at half a
+// megabyte, and calls with a band pair are not kept, as bands are painted row by row anyway.
+struct PaintedCall {
+  std::vector<TriVertex> v;  // the vertices of the call's triangles, three each, in order
   std::int32_t width = -1, height = -1;
   std::vector<Span> spans;
   std::vector<std::uint32_t> pixels;
 };
 constexpr std::size_t kMaxKeptPixels = std::size_t{1} << 14;
 
-bool sameTriangle(const std::array<TriVertex, 3>& a, const std::array<TriVertex, 3>& b) {
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].red != b[i].red ||
-        a[i].green != b[i].green || a[i].blue != b[i].blue)
+bool sameVertex(const TriVertex& a, const TriVertex& b) {
+  return a.x == b.x && a.y == b.y && a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+// Whether the kept call is this one, on an image of this size.
+bool isCall(const PaintedCall& k, const Image& img, std::span<const TriVertex> vertices,
+            std::span<const GradientTriangle> triangles) {
+  if (k.width != img.width || k.height != img.height || k.v.size() != 3 * triangles.size())
+    return false;
+  const TriVertex* kept = k.v.data();
+  for (const GradientTriangle& t : triangles) {
+    if (!sameVertex(kept[0], vertices[t.v1]) || !sameVertex(kept[1], vertices[t.v2]) ||
+        !sameVertex(kept[2], vertices[t.v3]))
       return false;
+    kept += 3;
+  }
   return true;
 }
 
-void triangle(Image& img, const std::array<TriVertex, 3>& vertices) {
-  const std::array<TriVertex, 3> v = byRow(vertices);
-  // A triangle paints the rows from its top vertex's to its bottom one's; without any on the
-  // image (a flat band of a bar that has no rows) there is nothing to work out or keep.
-  if (std::max(v[0].y, 0) >= std::min(v[2].y, img.height)) return;
-  thread_local std::array<PaintedTriangle, 8> kept;
-  thread_local std::size_t next = 0;
-  for (const PaintedTriangle& k : kept) {
-    if (k.width != img.width || k.height != img.height || !sameTriangle(k.v, v)) continue;
-    const std::uint32_t* from = k.pixels.data();
-    for (const Span& span : k.spans) {
-      copyPixels(img.row(span.y) + span.lo, from, span.hi - span.lo);
-      from += span.hi - span.lo;
-    }
-    return;
-  }
-
-  PaintedTriangle& k = kept[next];
-  next = (next + 1) % kept.size();
-  k.width = -1;  // not kept unless it is small enough
-  k.spans.clear();
-  const bool narrow = std::all_of(v.begin(), v.end(), [](const TriVertex& p) {
-    return std::abs(std::int64_t{p.x}) <= kNarrowTriangle &&
-           std::abs(std::int64_t{p.y}) <= kNarrowTriangle;
+// Sorts the spans by row and joins those on one row that overlap or touch.
+void joinSpans(std::vector<Span>& spans) {
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    return std::tie(a.y, a.lo) < std::tie(b.y, b.lo);
   });
-  if (narrow)
-    triangle<std::int64_t>(img, v, k.spans);
-  else
-    triangle<Int128>(img, v, k.spans);
-
-  std::size_t count = 0;
-  for (const Span& span : k.spans) count += static_cast<std::size_t>(span.hi - span.lo);
-  if (count > kMaxKeptPixels) return;
-  k.pixels.clear();
-  for (const Span& span : k.spans)
-    k.pixels.insert(k.pixels.end(), img.row(span.y) + span.lo, img.row(span.y) + span.hi);
-  k.v = v;
-  k.width = img.width;
-  k.height = img.height;
+  std::size_t out = 0;
+  for (const Span& span : spans) {
+    if (out > 0 && spans[out - 1].y == span.y && span.lo <= spans[out - 1].hi)
+      spans[out - 1].hi = std::max(spans[out - 1].hi, span.hi);
+    else
+      spans[out++] = span;
+  }
+  spans.resize(out);
 }
 
 }  // namespace
@@ -455,17 +458,48 @@ void gradientTriangles(Image& img, std::span<const TriVertex> vertices,
     checkIndex(vertices, t.v2);
     checkIndex(vertices, t.v3);
   }
+  thread_local std::array<PaintedCall, 8> kept;
+  thread_local std::size_t next = 0;
+  for (const PaintedCall& k : kept) {
+    if (!isCall(k, img, vertices, triangles)) continue;
+    const std::uint32_t* from = k.pixels.data();
+    for (const Span& span : k.spans) {
+      copyPixels(img.row(span.y) + span.lo, from, span.hi - span.lo);
+      from += span.hi - span.lo;
+    }
+    return;
+  }
+
+  PaintedCall& k = kept[next];
+  next = (next + 1) % kept.size();
+  k.width = -1;  // not kept unless it is small enough and has no band
+  k.spans.clear();
+  bool hasBand = false;
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const GradientTriangle& t = triangles[i];
     if (i + 1 < triangles.size()) {
       if (const auto band = bandOf(vertices, t, triangles[i + 1])) {
         verticalRect(img, band->top, band->bottom);
+        hasBand = true;
         ++i;
         continue;
       }
     }
-    triangle(img, {vertices[t.v1], vertices[t.v2], vertices[t.v3]});
+    triangle(img, {vertices[t.v1], vertices[t.v2], vertices[t.v3]}, k.spans);
   }
+  if (hasBand) return;
+  joinSpans(k.spans);
+  std::size_t count = 0;
+  for (const Span& span : k.spans) count += static_cast<std::size_t>(span.hi - span.lo);
+  if (count > kMaxKeptPixels) return;
+  k.pixels.clear();
+  for (const Span& span : k.spans)
+    k.pixels.insert(k.pixels.end(), img.row(span.y) + span.lo, img.row(span.y) + span.hi);
+  k.v.clear();
+  for (const GradientTriangle& t : triangles)
+    k.v.insert(k.v.end(), {vertices[t.v1], vertices[t.v2], vertices[t.v3]});
+  k.width = img.width;
+  k.height = img.height;
 }
 
 PixelRect bandRunArea(const Image& img, const Band& band, std::int64_t pitch,

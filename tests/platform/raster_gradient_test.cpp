@@ -299,10 +299,32 @@ TEST(RasterGradientTriangle, RepeatedTrianglesFollowTheDefinition) {
   }
 }
 
-// Two triangles given in one call paint what they paint one call each: rectangles split
-// along either diagonal, with the colour shared along the top and bottom sides or not, with
-// corners in every order, partly outside the surface, pairs that share a side instead of a
-// diagonal, and quadrilaterals that are not rectangles.
+// A call copied from what it painted before copies only the pixels its triangles paint: two
+// triangles a pixel apart leave that pixel as the surface had it, the second time too.
+TEST(RasterGradientTriangle, RepeatedCallLeavesThePixelBetweenItsTriangles) {
+  const std::array<TriVertex, 6> v{{{0, 0, 0xFF00, 0, 0, 0},
+                                    {4, 0, 0xFF00, 0, 0, 0},
+                                    {0, 8, 0xFF00, 0, 0, 0},
+                                    {5, 0, 0, 0, 0xFF00, 0},
+                                    {9, 0, 0, 0, 0xFF00, 0},
+                                    {9, 8, 0, 0, 0xFF00, 0}}};
+  const std::array<GradientTriangle, 2> apart{{{0, 1, 2}, {3, 4, 5}}};
+  for (const OLE_COLOR back : {RGB(255, 255, 255), RGB(9, 8, 7)}) {
+    auto s = pixelSurface(12, 8);
+    s.setBackColor(back);
+    s.gradientFill(v, apart);
+    // On the top row the first triangle paints columns 0 to 3 and the second 5 to 8.
+    EXPECT_EQ(s.pixel(3, 0), RGB(255, 0, 0));
+    EXPECT_EQ(s.pixel(4, 0), back);
+    EXPECT_EQ(s.pixel(5, 0), RGB(0, 0, 255));
+  }
+}
+
+// Two triangles given in one call paint what they paint one call each, whether worked out or
+// copied from the same call made before: rectangles split along either diagonal, with the
+// colour shared along the top and bottom sides or not, with corners in every order, partly
+// outside the surface, pairs that share a side instead of a diagonal, and quadrilaterals that
+// are not rectangles.
 TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
   constexpr std::int32_t kW = 17, kH = 13;
   std::uint32_t state = 777;
@@ -339,12 +361,24 @@ TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
     for (int k = next(0, 2); k > 0; --k) std::rotate(b.begin(), b.begin() + 1, b.end());
     const std::array<GradientTriangle, 2> pair{{{a[0], a[1], a[2]}, {b[0], b[1], b[2]}}};
 
-    auto together = pixelSurface(kW, kH);
-    together.gradientFill(corners, pair);
-    auto apart = pixelSurface(kW, kH);
-    apart.gradientFill(corners, std::span(pair).first(1));
-    apart.gradientFill(corners, std::span(pair).last(1));
-    ASSERT_EQ(together.image().px, apart.image().px) << "round " << round;
+    // The second time the call is copied from what it painted the first time, over a surface
+    // of another colour with a point of a third one, which the copy must leave where the
+    // triangles do not paint.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+      auto together = pixelSurface(kW, kH);
+      auto apart = pixelSurface(kW, kH);
+      if (repeat == 1) {
+        const float x = static_cast<float>(next(0, kW - 1)), y = static_cast<float>(next(0, kH - 1));
+        for (auto* s : {&together, &apart}) {
+          s->setBackColor(RGB(9, 8, 7));
+          s->pset(x, y, RGB(1, 2, 3));
+        }
+      }
+      together.gradientFill(corners, pair);
+      apart.gradientFill(corners, std::span(pair).first(1));
+      apart.gradientFill(corners, std::span(pair).last(1));
+      ASSERT_EQ(together.image().px, apart.image().px) << "round " << round << " repeat " << repeat;
+    }
   }
 }
 
