@@ -22,6 +22,14 @@ void applyStep(headless::HostedControl& hosted, const Step& step) {
     hosted.deliver(step.name);
 }
 
+// What a window system does after a redraw: it takes the pixels of the control and of its
+// embedded controls to the screen. Reading them writes whatever the surfaces still hold back
+// (a pending fill, bands not yet painted), so that work is timed with the redraw that made it.
+void present(headless::HostedControl& hosted) {
+  benchmark::DoNotOptimize(hosted.surface().image().px.data());
+  for (headless::HostedControl* embedded : hosted.embeddedControls()) present(*embedded);
+}
+
 void runRedraw(benchmark::State& state, const std::string& className, const RedrawCase& c,
                Size size) {
   if (!libraryHas(className)) {
@@ -38,6 +46,7 @@ void runRedraw(benchmark::State& state, const std::string& className, const Redr
   std::int64_t iteration = 0;
   for (auto _ : state) {
     c.trigger(hosted, iteration++);
+    present(hosted);
     benchmark::ClobberMemory();
     if (host.trace().size() > 4096) host.clearTrace();
   }

@@ -1,6 +1,7 @@
 // Registers "Redraw/<Class>/<Look>/<State>/<W>x<H>" benchmarks: each builds a control in the
 // headless host as a form does (InitProperties, Resize), brings it into one look and state with
-// property sets and host events, and then times what the host does to make it redraw.
+// property sets and host events, and then times what the host does to make it redraw, together
+// with reading the pixels afterwards, as presenting them does.
 #pragma once
 
 #include <cstdint>
