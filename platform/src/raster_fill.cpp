@@ -107,6 +107,18 @@ void patternPortable(std::uint32_t* first, std::size_t stride, std::int64_t rows
 }
 
 #ifdef ZOLB_FILL_AVX512
+// Processors without 64-byte stores mostly have 32-byte ones, which the C library's fill uses
+// too; a pattern written 16 bytes at a time would cost them about twice the fill.
+using Vector8 = std::uint32_t __attribute__((vector_size(32)));
+
+template <bool keepGaps>
+__attribute__((target("avx2"))) void patternAvx2(std::uint32_t* first, std::size_t stride,
+                                                 std::int64_t rows, std::int64_t n,
+                                                 const std::uint32_t* mask,
+                                                 const std::uint32_t* colours, std::uint32_t gap) {
+  patternRows<Vector8, keepGaps>(first, stride, rows, n, mask, colours, gap);
+}
+
 using Vector16 = std::uint32_t __attribute__((vector_size(64)));
 
 template <bool keepGaps>
@@ -129,6 +141,10 @@ bool hasAvx512() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f");
 }
+bool hasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+}
 #endif
 
 WideFill chooseWideFill() {
@@ -142,6 +158,7 @@ template <bool keepGaps>
 PatternFill choosePatternFill() {
 #ifdef ZOLB_FILL_AVX512
   if (hasAvx512()) return patternAvx512<keepGaps>;
+  if (hasAvx2()) return patternAvx2<keepGaps>;
 #endif
   return patternPortable<keepGaps>;
 }

@@ -523,17 +523,23 @@ void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t
       colours.subspan(static_cast<std::size_t>(area.top - std::max(band.top.y, 0)),
                       static_cast<std::size_t>(area.bottom - area.top));
   const std::int64_t width = std::int64_t{band.bottom.x} - band.top.x;
+  const std::int64_t n = area.right - area.left;
   // Copies that touch or overlap paint every column between the first and the last.
-  if (count == 1 || width >= pitch) {
+  const bool solid = count == 1 || width >= pitch;
+  // Area may reach beyond the run on either side, to be painted in the gap colour: lead
+  // columns before the first copy, and the columns from runEnd on after the last one.
+  const std::int64_t lastRight = std::int64_t{band.bottom.x} + (count - 1) * pitch;
+  const std::int64_t lead = std::clamp<std::int64_t>(std::int64_t{band.top.x} - area.left, 0, n);
+  const std::int64_t runEnd = std::clamp<std::int64_t>(lastRight - area.left, lead, n);
+  if (solid && lead == 0 && runEnd == n) {
     fillColourRows(img, area.top, area.bottom, area.left, area.right, rows);
     return;
   }
   // The copies and gaps make the same pattern on every row: worked out once as a mask over
   // area's columns, then every row is written whole. The mask's first period is worked out
   // pixel by pixel and then copied along, doubling; the bands of a bar share one mask, which
-  // is kept in scratch after the period, phase and width it was made for.
-  const std::int64_t n = area.right - area.left;
-  const std::int64_t phase = (area.left - std::int64_t{band.top.x}) % pitch;
+  // is kept in scratch after the geometry it was made for.
+  const std::int64_t phase = solid ? 0 : (area.left + lead - std::int64_t{band.top.x}) % pitch;
   // The mask starts at the same place within a 64-byte block as the first row does, so that
   // the row's aligned stores read the mask aligned too: a read that straddles two blocks costs
   // about twice as much.
@@ -541,7 +547,7 @@ void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t
   constexpr std::int64_t kBlock = 64 / sizeof(std::uint32_t);
   const std::int64_t rowPlace = static_cast<std::int64_t>(
       reinterpret_cast<std::uintptr_t>(firstRow) % 64 / sizeof(std::uint32_t));
-  const std::int64_t made[5] = {pitch, phase, width, n, rowPlace};
+  const std::int64_t made[8] = {pitch, phase, width, n, rowPlace, lead, runEnd, solid};
   std::array<std::uint32_t, 2 * std::size(made)> key;
   std::memcpy(key.data(), made, sizeof made);
   const std::size_t total = key.size() + kBlock + static_cast<std::size_t>(n);
@@ -554,12 +560,21 @@ void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t
   if (scratch.size() != total || !std::equal(key.begin(), key.end(), scratch.begin())) {
     scratch.resize(total);
     std::copy(key.begin(), key.end(), scratch.begin());
-    std::uint32_t* mask = maskStart();
-    const std::int64_t first = std::min(n, pitch);
-    for (std::int64_t i = 0, p = phase; i < first; ++i, p = p + 1 == pitch ? 0 : p + 1)
-      mask[i] = p < width ? ~std::uint32_t{0} : 0;
-    for (std::int64_t done = first; done < n; done *= 2)
-      std::copy_n(mask, std::min(done, n - done), mask + done);
+    std::uint32_t* const mask = maskStart();
+    constexpr std::uint32_t kCopy = ~std::uint32_t{0};
+    std::fill(mask, mask + lead, 0);
+    std::fill(mask + runEnd, mask + n, 0);
+    std::uint32_t* const run = mask + lead;
+    const std::int64_t m = runEnd - lead;
+    if (solid) {
+      std::fill(run, run + m, kCopy);
+    } else {
+      const std::int64_t first = std::min(m, pitch);
+      for (std::int64_t i = 0, p = phase; i < first; ++i, p = p + 1 == pitch ? 0 : p + 1)
+        run[i] = p < width ? kCopy : 0;
+      for (std::int64_t done = first; done < m; done *= 2)
+        std::copy_n(run, std::min(done, m - done), run + done);
+    }
   }
   fillPatternRows(firstRow, static_cast<std::size_t>(img.width), area.bottom - area.top, n,
                   maskStart(), rows.data(), gap);

@@ -212,9 +212,10 @@ std::optional<Band> bandOf(std::span<const TriVertex> vertices, const GradientTr
 // A run of count copies of one band (count >= 1), copy k moved k * pitch pixels along the row
 // (pitch > 0), as a bar's segments are. bandRunArea is the part of the image between the first
 // copy's left side and the last one's right side, on the band's rows. paintBandRun paints the
-// copies within area (a part of that), as painting them one by one paints them; with a gap
-// colour, the pixels of area between the copies are painted in it too, so that area is painted
-// opaque. scratch is working storage.
+// copies within area (on the band's rows, within the image), as painting them one by one paints
+// them; with a gap colour, the pixels of area between and beside the copies are painted in it
+// too, so that area is painted opaque, and area may then reach beyond the run on either side.
+// scratch is working storage.
 PixelRect bandRunArea(const Image& img, const Band& band, std::int64_t pitch, std::int64_t count);
 void paintBandRun(Image& img, const Band& band, std::int64_t pitch, std::int64_t count,
                   const PixelRect& area, std::optional<std::uint32_t> gap,

@@ -143,6 +143,21 @@ bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
   return true;
 }
 
+void RasterSurface::widenToNeighbours(PixelRect& r) const {
+  std::int32_t left = 0, right = image_.width;
+  auto bound = [&](std::int32_t from, std::int32_t to, std::int32_t top, std::int32_t bottom) {
+    if (top >= r.bottom || bottom <= r.top) return;
+    if (to <= r.left) left = std::max(left, to);
+    else if (from >= r.right) right = std::min(right, from);
+  };
+  for (const PixelRect& h : std::span(holes_).first(holeCount_))
+    bound(h.left, h.right, h.top, h.bottom);
+  for (const PixelPoint& p : std::span(points_).first(pointCount_))
+    bound(p.x, p.x + 1, p.y, p.y + 1);
+  r.left = left;
+  r.right = right;
+}
+
 void RasterSurface::paintBandRuns() const {
   const std::size_t count = runCount_;
   runCount_ = 0;  // the fill written below must not paint them again
@@ -163,6 +178,9 @@ void RasterSurface::paintBandRuns() const {
       if (cut > area.left) {
         PixelRect opaque = area;
         opaque.right = cut;
+        // With nothing in its way, the run takes the fill beside it on its rows too, up to the
+        // nearest hole or point on either side, so that those rows are written in one pass.
+        if (cut == area.right) widenToNeighbours(opaque);
         raster::paintBandRun(image_, band, run.pitch, run.count, opaque, *pendingFill_,
                              bandScratch_);
         if (opaque.covers(image_)) {

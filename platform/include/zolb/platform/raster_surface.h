@@ -127,6 +127,9 @@ class RasterSurface final : public Surface {
     if (runCount_ != 0) paintBandRuns();
   }
   void paintBandRuns() const;
+  // Widens a rectangle that no hole or point overlaps, on its rows, to the nearest hole or
+  // point on either side, or to the image's edge.
+  void widenToNeighbours(PixelRect& r) const;
   // Holds back a pair of triangles that paints a band of vertical gradient, or one that paints
   // nothing; false for any other call, which the general routine then draws.
   bool holdBand(std::span<const TriVertex> vertices, std::span<const GradientTriangle> triangles);
