@@ -102,8 +102,8 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 }
 
 // Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
-// columns is chosen once for all rows: runs of up to 3 pixels (the sides of boxes and frames)
-// are stored pixel by pixel, runs of 4 to 12 pixels (the segments of a bar) with two or three
+// columns is chosen once for all rows: a single column is stored a pixel per row, runs of 2 or
+// 3 pixels (the sides of boxes and frames) pixel by pixel, runs of 4 to 12 pixels (the segments of a bar) with two or three
 // stores of four pixels each, the last ending at the run's end, runs of 13 to 15 by fillPixels
 // and longer ones by fillWideRows.
 template <typename ColourOf>
@@ -116,7 +116,11 @@ void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t fro
   std::uint32_t* const pixels = img.px.data();
   const std::size_t stride = static_cast<std::size_t>(img.width);
   auto at = [&](std::int32_t y) { return pixels + static_cast<std::size_t>(y) * stride + from; };
-  if (n < 4) {
+  if (n == 1) {
+    // A frame's or a focus line's column: one store per row, stepping down by the stride.
+    std::uint32_t* p = at(first);
+    for (std::int32_t y = first; y < end; ++y, p += stride) *p = colourOf(y);
+  } else if (n < 4) {
     for (std::int32_t y = first; y < end; ++y) {
       std::uint32_t* p = at(y);
       const std::uint32_t px = colourOf(y);

@@ -81,19 +81,21 @@ bool RasterSurface::holdBand(std::span<const TriVertex> vertices,
       return true;
     }
   }
+  const std::size_t n = vertices.size();
+  for (const GradientTriangle& t : triangles)
+    if (t.v1 >= n || t.v2 >= n || t.v3 >= n) return false;  // refused by the general routine
+  // A triangle with its vertices on one row paints no row: a bar's band of no height, which
+  // a low bar draws on every segment.
+  auto flat = [&](const GradientTriangle& t) {
+    return vertices[t.v1].y == vertices[t.v2].y && vertices[t.v2].y == vertices[t.v3].y;
+  };
+  if (flat(triangles[0]) && flat(triangles[1])) return true;
   return holdBandSlowly(vertices, triangles);
 }
 
 bool RasterSurface::holdBandSlowly(std::span<const TriVertex> vertices,
                                    std::span<const GradientTriangle> triangles) {
   const std::size_t n = vertices.size();
-  for (const GradientTriangle& t : triangles)
-    if (t.v1 >= n || t.v2 >= n || t.v3 >= n) return false;  // refused by the general routine
-  // A triangle with its vertices on one row paints no row (a bar's band of no height).
-  auto flat = [&](const GradientTriangle& t) {
-    return vertices[t.v1].y == vertices[t.v2].y && vertices[t.v2].y == vertices[t.v3].y;
-  };
-  if (flat(triangles[0]) && flat(triangles[1])) return true;
 
   // The next copy of a held band: the same call moved further along the row by the run's
   // pitch.

@@ -133,6 +133,8 @@ class RasterSurface final : public Surface {
   // Holds back a pair of triangles that paints a band of vertical gradient, or one that paints
   // nothing; false for any other call, which the general routine then draws.
   bool holdBand(std::span<const TriVertex> vertices, std::span<const GradientTriangle> triangles);
+  // The part of holdBand that looks through the held runs or starts a new one, for a pair of
+  // triangles with valid indices that paints something.
   bool holdBandSlowly(std::span<const TriVertex> vertices,
                       std::span<const GradientTriangle> triangles);
   // Called before the pixels of a clipped rectangle (on image_) are painted opaque: while a
