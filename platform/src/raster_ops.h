@@ -103,9 +103,9 @@ inline void fillColumn(Image& img, std::int64_t x, std::int64_t y0, std::int64_t
 
 // Fills columns [from, to) of rows [first, end), row y in colourOf(y). The way to fill the
 // columns is chosen once for all rows: a single column is stored a pixel per row, runs of 2 or
-// 3 pixels (the sides of boxes and frames) pixel by pixel, runs of 4 to 12 pixels (the segments of a bar) with two or three
-// stores of four pixels each, the last ending at the run's end, runs of 13 to 15 by fillPixels
-// and longer ones by fillWideRows.
+// 3 pixels (the sides of boxes and frames) pixel by pixel, runs of 4 to 12 pixels (the
+// segments of a bar) with two or three stores of four pixels each, the last ending at the
+// run's end, runs of 13 to 15 by fillPixels and longer ones by fillWideRows.
 template <typename ColourOf>
 void fillRows(Image& img, std::int32_t first, std::int32_t end, std::int32_t from,
               std::int32_t to, ColourOf colourOf) {

@@ -368,7 +368,8 @@ TEST(RasterGradientTriangle, PairsPaintWhatEachTrianglePaints) {
       auto together = pixelSurface(kW, kH);
       auto apart = pixelSurface(kW, kH);
       if (repeat == 1) {
-        const float x = static_cast<float>(next(0, kW - 1)), y = static_cast<float>(next(0, kH - 1));
+        const float x = static_cast<float>(next(0, kW - 1));
+        const float y = static_cast<float>(next(0, kH - 1));
         for (auto* s : {&together, &apart}) {
           s->setBackColor(RGB(9, 8, 7));
           s->pset(x, y, RGB(1, 2, 3));
