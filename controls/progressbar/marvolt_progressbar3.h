@@ -114,11 +114,11 @@ class MarvoltProgressbar3 final : public Control {
       BarColors{};
   // A segment's three bands as drawn at x = 0, for the surface height, segment width and
   // colour stops they were worked out for (none at first, as NaN equals no height). The
-  // segments of a redraw differ only in x, so each is drawn from these.
+  // segments of a redraw differ only in x, so each is drawn from these. A scheme outside the
+  // table has zero stops, which give the same black vertices, so the stops alone are the key.
   struct SegmentBands {
     double height = std::numeric_limits<double>::quiet_NaN();
     std::int32_t width = 0;
-    std::int32_t scheme = 0;
     std::array<progressbar::BarRgb, progressbar::kStopCount - 1> stops{};
     std::array<std::array<TriVertex, 4>, 3> bands{};
   };

@@ -121,31 +121,28 @@ void MarvoltProgressbar3::DrawSegment(std::int32_t x, std::int32_t w) {
   Surface& surface = site_.surface();
   double h = 0;
   skipOnFailure([&] { h = surface.scaleHeight(); });
-  // A `BarColor` outside the table leaves every vertex colour at 0: a black segment.
-  const bool inTable = barColor_ >= 0 && barColor_ < kSchemeCount;
+  // A `BarColor` outside the table leaves every stop, and so every vertex colour, at 0: a black
+  // segment.
   std::array<BarRgb, kStopCount - 1> stops{};
-  if (inTable)
+  if (barColor_ >= 0 && barColor_ < kSchemeCount)
     std::copy(BarColors[barColor_].begin() + 1, BarColors[barColor_].end(), stops.begin());
   SegmentBands& cached = segmentBands_;
-  if (!(h == cached.height) || w != cached.width || barColor_ != cached.scheme ||
-      stops != cached.stops) {
+  if (!(h == cached.height) || w != cached.width || stops != cached.stops) {
     const std::int32_t y0 = kFillInset;
     const std::int32_t y1 = roundHalfEven((h - 6) / 3);
     const std::int32_t y2 = roundHalfEven((h - 6) / 3 * 2);
     const std::int32_t y3 = roundHalfEven(h - 3);
     auto at = [&](std::int32_t vx, std::int32_t vy, int stop) {
+      const BarRgb& c = stops[static_cast<std::size_t>(stop - 1)];
       TriVertex v{};
-      if (inTable) {
-        const BarRgb& c = stops[static_cast<std::size_t>(stop - 1)];
-        v.red = ToColor16(static_cast<std::uint8_t>(c.red));
-        v.green = ToColor16(static_cast<std::uint8_t>(c.green));
-        v.blue = ToColor16(static_cast<std::uint8_t>(c.blue));
-      }
+      v.red = ToColor16(static_cast<std::uint8_t>(c.red));
+      v.green = ToColor16(static_cast<std::uint8_t>(c.green));
+      v.blue = ToColor16(static_cast<std::uint8_t>(c.blue));
       v.x = vx;
       v.y = vy;
       return v;
     };
-    cached = {h, w, barColor_, stops,
+    cached = {h, w, stops,
               {{
                   {at(0, y0, 1), at(w, y0, 1), at(w, y1, 2), at(0, y1, 2)},
                   {at(w, y1, 2), at(0, y1, 2), at(0, y2, 3), at(w, y2, 3)},
