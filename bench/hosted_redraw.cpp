@@ -73,7 +73,8 @@ void registerRedraws(std::string_view className, std::vector<RedrawCase> cases) 
     for (const RedrawCase& c : cases)
       benchmark::RegisterBenchmark(
           ("Redraw/" + name + "/" + c.look + "/" + c.state + "/" + sizeName(size)).c_str(),
-          [name, c, size](benchmark::State& state) { runRedraw(state, name, c, size); });
+          [name, c, size](benchmark::State& state) { runRedraw(state, name, c, size); })
+      ->MeasureProcessCPUTime();
 }
 
 }  // namespace zolb::bench

@@ -2,7 +2,10 @@
 // "Baseline/Fill/<size>" and, where Qt was built in, to Qt Fusion's peer control
 // "Peer/QtFusion/<Control>/<size>" of the same size, both from this run, so the numbers stay
 // comparable across machines. CPU time is compared, which other work on a shared machine
-// disturbs less than wall time. A ratio below 1 is faster than what it is compared with.
+// disturbs less than wall time, and it is the CPU time of the whole process: Qt hands part of
+// its progress bar's work to threads of its own, which the calling thread's CPU time would
+// leave out. Our redraws and the fill run on the calling thread alone, so for them the two are
+// the same. A ratio below 1 is faster than what it is compared with.
 // When the benchmarks are repeated, a benchmark's time in the table is the least of its
 // repetitions: other work only ever adds time, so the least is the best estimate of the code's
 // own cost, and it is taken alike for the redraws, the fills and the peers.
@@ -29,7 +32,11 @@ std::string_view peerOf(std::string_view className) {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
+  void ReportRuns(const std::vector<Run>& given) override {
+    // Every benchmark is timed by the process's CPU time, so the mark Google Benchmark adds to
+    // the name for it tells nothing; dropping it keeps the names as registered.
+    std::vector<Run> runs = given;
+    for (Run& run : runs) run.run_name.time_type.clear();
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.benchmark_name();

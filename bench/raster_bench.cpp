@@ -42,7 +42,8 @@ void verticalGradient(benchmark::State& state, Size size) {
 
 const bool registered = [] {
   for (const Size size : allSizes())
-    benchmark::RegisterBenchmark(("Baseline/Fill/" + sizeName(size)).c_str(), fill, size);
+    benchmark::RegisterBenchmark(("Baseline/Fill/" + sizeName(size)).c_str(), fill, size)
+        ->MeasureProcessCPUTime();
   for (const Size size : scaledSizes(designSize("MarvoltButton3")))
     benchmark::RegisterBenchmark(("Gradient/Vertical/" + sizeName(size)).c_str(),
                                  verticalGradient, size);

@@ -84,7 +84,8 @@ const bool registered = [] {
     for (const Size size : scaledSizes(designSize(peer.className)))
       benchmark::RegisterBenchmark(
           (std::string("Peer/QtFusion/") + peer.name + "/" + sizeName(size)).c_str(), peer.run,
-          size);
+          size)
+          ->MeasureProcessCPUTime();
   return true;
 }();
 
