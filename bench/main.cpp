@@ -32,14 +32,14 @@ std::string_view peerOf(std::string_view className) {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& given) override {
-    // Every benchmark is timed by the process's CPU time, so the mark Google Benchmark adds to
-    // the name for it tells nothing; dropping it keeps the names as registered.
-    std::vector<Run> runs = given;
-    for (Run& run : runs) run.run_name.time_type.clear();
+  void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.benchmark_name();
+      // Every benchmark is timed by the process's CPU time, so the "/process_time" Google
+      // Benchmark adds to each name tells nothing in the table, which leaves it out.
+      benchmark::BenchmarkName named = run.run_name;
+      named.time_type.clear();
+      const std::string name = named.str();
       const double time = run.GetAdjustedCPUTime();
       const auto [known, added] = times_.emplace(name, time);
       if (added) order_.emplace(std::pair(run.family_index, run.per_family_instance_index), name);

@@ -72,7 +72,8 @@ bool RasterSurface::holdBand(std::span<const TriVertex> vertices,
   // tried first, in a few steps: the call must be exactly the one that paints its next copy.
   if (nextRun_ < runCount_) {
     BandRun& run = runs_[nextRun_];
-    if (run.count > 1 && run.room > 0 && run.vertexCount == vertices.size() &&
+    // Room is given by the second copy, so a run with room has at least two.
+    if (run.room > 0 && run.vertexCount == vertices.size() &&
         sameTriangles(run.triangles, triangles) && sameVertices(run.next.data(), vertices)) {
       ++run.count;
       --run.room;

@@ -108,8 +108,16 @@ class RasterSurface final : public Surface {
   // in a double, so a whole pixel number comes out exactly and floors to itself (2540 HIMETRIC
   // is 96 pixels, not 95.999...); in pixels the value is taken as it is.
   double toPx(float units) const {
-    return std::floor(pixelScale_ ? double{units}
+    return floorWhole(pixelScale_ ? double{units}
                                   : double{units} * scale_.pxNum / scale_.unitDen);
+  }
+  // std::floor, inline: on the baseline x86-64 processor it is a call into the C library,
+  // four of them per line. From 2^52 up every double is whole, and NaN and the infinities are
+  // their own floor. A zero comes out as +0, which no caller tells from -0.
+  static double floorWhole(double v) {
+    if (!(std::fabs(v) < 0x1p52)) return v;
+    const double truncated = static_cast<double>(static_cast<std::int64_t>(v));
+    return truncated > v ? truncated - 1 : truncated;
   }
   // toPixel drops the top byte, so only system colours need the palette.
   std::uint32_t pixelOf(OLE_COLOR c) const {
@@ -187,9 +195,13 @@ class RasterSurface final : public Surface {
     std::size_t vertexCount = 0;
     std::array<GradientTriangle, 2> triangles{};
     // Moves next on by the pitch; while there is room every x stays within the 32-bit range.
+    // A bar's four vertices move in a fixed number of steps.
     void moveNext() {
-      for (std::size_t i = 0; i < vertexCount; ++i)
-        next[i].x = static_cast<std::int32_t>(next[i].x + pitch);
+      auto move = [&](std::size_t i) { next[i].x = static_cast<std::int32_t>(next[i].x + pitch); };
+      if (vertexCount == 4)
+        for (std::size_t i = 0; i < 4; ++i) move(i);
+      else
+        for (std::size_t i = 0; i < vertexCount; ++i) move(i);
     }
   };
   static constexpr std::size_t kMaxBandRuns = 4;
