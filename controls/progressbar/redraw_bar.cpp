@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "progressbar/bar_colors.h"
 #include "progressbar/marvolt_progressbar3.h"
@@ -127,7 +128,10 @@ void MarvoltProgressbar3::DrawSegment(std::int32_t x, std::int32_t w) {
   if (barColor_ >= 0 && barColor_ < kSchemeCount)
     std::copy(BarColors[barColor_].begin() + 1, BarColors[barColor_].end(), stops.begin());
   SegmentBands& cached = segmentBands_;
-  if (!(h == cached.height) || w != cached.width || stops != cached.stops) {
+  // The stops are compared as bytes, in a few wide steps; a stop has no padding.
+  static_assert(sizeof stops == sizeof(std::int32_t) * 3 * (kStopCount - 1));
+  if (!(h == cached.height) || w != cached.width ||
+      std::memcmp(stops.data(), cached.stops.data(), sizeof stops) != 0) {
     const std::int32_t y0 = kFillInset;
     const std::int32_t y1 = roundHalfEven((h - 6) / 3);
     const std::int32_t y2 = roundHalfEven((h - 6) / 3 * 2);
