@@ -70,7 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Fractional coordinates floor, so x.5 stays in its own column.
         LineCase{"Fractional", 0.5f, 1.9f, 3.7f, 1.2f, {{0, 1}, {1, 1}, {2, 1}}},
         LineCase{"NegativeFractionFloors", -0.5f, 0, 2, 0, {{0, 0}, {1, 0}}},
+        LineCase{"RowAboveTheImage", 0, -0.5f, 5, -0.5f, {}},
         LineCase{"EndOutside", 6, 3, 12, 3, {{6, 3}, {7, 3}}},
+        LineCase{"LeftBeyondBothSides", 12, 5, -4, 5,
+                 {{7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 5}, {0, 5}}},
+        LineCase{"UpFromBelow", 2, 10, 2, 5, {{2, 7}, {2, 6}}},
+        LineCase{"AcrossRowOutside", 0, 8, 5, 8, {}},
+        // Whole numbers too large to be pixel numbers of any image still clip exactly.
+        LineCase{"HugeWholeEnd", 5, 1, 3e9f, 1, {{5, 1}, {6, 1}, {7, 1}}},
         LineCase{"StartOutside", -3, 0, 3, 3, {{0, 1}, {1, 2}, {2, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
