@@ -63,8 +63,10 @@ void fillPortableRows(std::uint32_t* first, std::size_t stride, std::int64_t row
 // The pattern fill with vectors of V: one store of a vector's width at the row's start and one
 // at its end, and aligned ones between, each the blend of the colour and the gap colour (or,
 // with keepGaps, the pixels there) by the mask. Blending a pixel again gives the same pixel,
-// so the stores may overlap. Inlined into each caller, so that it uses the vectors the caller
-// is built for.
+// so the stores may overlap. With keepGaps the row's first and last vectors are blended before
+// anything of the row is stored and stored last: read after an overlapping store, a vector
+// would wait until that store reached the cache, twice per row. Inlined into each caller, so
+// that it uses the vectors the caller is built for.
 template <typename V, bool keepGaps>
 [[gnu::always_inline]] inline void patternRows(std::uint32_t* first, std::size_t stride,
                                                std::int64_t rows, std::int64_t n,
@@ -80,20 +82,28 @@ template <typename V, bool keepGaps>
       continue;
     }
     const V colour = V{} + *colours;
-    auto store = [&](std::int64_t i) {
+    // The vectors are passed by reference, as a vector wider than the baseline's may not be
+    // passed by value to or from a function not built for it.
+    auto blend = [&](std::int64_t i, V& out) {
       V m, under = gapv;
       std::memcpy(&m, mask + i, sizeof m);
       if (keepGaps) std::memcpy(&under, p + i, sizeof under);
-      const V out = (m & colour) | (~m & under);
-      std::memcpy(p + i, &out, sizeof out);
+      out = (m & colour) | (~m & under);
     };
-    store(0);
+    auto put = [&](std::int64_t i, const V& out) { std::memcpy(p + i, &out, sizeof out); };
+    V head, tail, out;
+    blend(0, head);
+    blend(n - kLanes, tail);
     const auto misalignment = reinterpret_cast<std::uintptr_t>(p) % sizeof(V);
     std::int64_t i = misalignment == 0
                          ? kLanes
                          : static_cast<std::int64_t>((sizeof(V) - misalignment) / sizeof *p);
-    for (; i + kLanes <= n; i += kLanes) store(i);
-    store(n - kLanes);
+    for (; i + kLanes <= n; i += kLanes) {
+      blend(i, out);
+      put(i, out);
+    }
+    put(0, head);
+    put(n - kLanes, tail);
   }
 }
 
