@@ -42,14 +42,6 @@ void RasterSurface::setScaleMode(ScaleMode mode) {
 
 // The faces ask for the scale size before nearly every drawing step, mostly in pixels, where
 // it is the pixel size itself and needs no division.
-float RasterSurface::scaleWidth() const {
-  if (pixelScale_) return static_cast<float>(image_.width);
-  return static_cast<float>(image_.width * scale_.unitDen / scale_.pxNum);
-}
-float RasterSurface::scaleHeight() const {
-  if (pixelScale_) return static_cast<float>(image_.height);
-  return static_cast<float>(image_.height * scale_.unitDen / scale_.pxNum);
-}
 
 float RasterSurface::scaleX(float value, ScaleMode from, ScaleMode to) const {
   const Scale f = scaleOf(from), t = scaleOf(to);

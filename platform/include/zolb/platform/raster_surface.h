@@ -43,8 +43,15 @@ class RasterSurface final : public Surface {
 
   void setScaleMode(ScaleMode mode) override;
   ScaleMode scaleMode() const override { return mode_; }
-  float scaleWidth() const override;
-  float scaleHeight() const override;
+  // Inline, as frames read the size afresh for every line and point they draw.
+  float scaleWidth() const override {
+    if (pixelScale_) return static_cast<float>(image_.width);
+    return static_cast<float>(image_.width * scale_.unitDen / scale_.pxNum);
+  }
+  float scaleHeight() const override {
+    if (pixelScale_) return static_cast<float>(image_.height);
+    return static_cast<float>(image_.height * scale_.unitDen / scale_.pxNum);
+  }
   float scaleX(float value, ScaleMode from, ScaleMode to) const override;
   float scaleY(float value, ScaleMode from, ScaleMode to) const override;
 
