@@ -68,7 +68,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const std::string prefix = "Redraw/";
     if (name.rfind(prefix, 0) != 0) return {};
     const std::size_t end = name.find('/', prefix.size());
-    const std::string_view peer = peerOf(std::string_view(name).substr(prefix.size(), end - prefix.size()));
+    const std::string_view peer =
+        peerOf(std::string_view(name).substr(prefix.size(), end - prefix.size()));
     return peer.empty() ? std::string() : "Peer/QtFusion/" + std::string(peer) + "/" + size;
   }
 
