@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}, {2, 5}, {1, 5}, {0, 5}}},
         LineCase{"UpFromBelow", 2, 10, 2, 5, {{2, 7}, {2, 6}}},
         LineCase{"AcrossRowOutside", 0, 8, 5, 8, {}},
-        // Whole numbers too large to be pixel numbers of any image still clip exactly.
+        // An end far beyond any image clips exactly.
         LineCase{"HugeWholeEnd", 5, 1, 3e9f, 1, {{5, 1}, {6, 1}, {7, 1}}},
         LineCase{"StartOutside", -3, 0, 3, 3, {{0, 1}, {1, 2}, {2, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
