@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +16,27 @@
 namespace zolb {
 
 using namespace progressbar;
+
+namespace {
+
+// The band moved x along the row, each vertex made and stored in one piece: the surface reads
+// a vertex whole, and a read of a vertex stored in parts waits until the parts are written to
+// the cache.
+std::array<TriVertex, 4> movedAlongRow(const std::array<TriVertex, 4>& band, std::int32_t x) {
+  using Lanes = std::int32_t __attribute__((vector_size(16)));
+  static_assert(sizeof(TriVertex) == sizeof(Lanes) && offsetof(TriVertex, x) == 0);
+  const Lanes along{x, 0, 0, 0};
+  std::array<TriVertex, 4> moved;
+  for (std::size_t i = 0; i < band.size(); ++i) {
+    Lanes v;
+    std::memcpy(&v, &band[i], sizeof v);
+    v += along;
+    std::memcpy(static_cast<void*>(&moved[i]), &v, sizeof v);
+  }
+  return moved;
+}
+
+}  // namespace
 
 void MarvoltProgressbar3::RedrawBar() {
   // The Vista layout snaps the control's height, and the host answers with a Resize whose
@@ -154,9 +176,9 @@ void MarvoltProgressbar3::DrawSegment(std::int32_t x, std::int32_t w) {
               }}};
   }
   static constexpr std::array<GradientTriangle, 2> kTwoTriangles{{{0, 1, 2}, {0, 2, 3}}};
-  for (std::array<TriVertex, 4> band : cached.bands) {
-    for (TriVertex& v : band) v.x += x;
-    skipOnFailure([&] { surface.gradientFill(band, kTwoTriangles); });
+  for (const std::array<TriVertex, 4>& band : cached.bands) {
+    const std::array<TriVertex, 4> moved = movedAlongRow(band, x);
+    skipOnFailure([&] { surface.gradientFill(moved, kTwoTriangles); });
   }
   skipOnFailure([&] { surface.refresh(); });
 }
