@@ -19,8 +19,11 @@ if [ "${#missing[@]}" -gt 0 ] && [ "$(id -u)" -eq 0 ]; then
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# Link-time optimisation lets the compiler work across the layers, as a release build of a
+# program using the library may: the host's checked surface calls into the raster surface
+# are inlined, for instance.
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOLB_BUILD_BENCH=ON \
-      -DZOLB_BUILD_TESTS=OFF
+      -DZOLB_BUILD_TESTS=OFF -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON
 cmake --build build/bench -j2 --target zolb_bench
 build/bench/bench/zolb_bench --benchmark_min_time=0.1 --benchmark_repetitions=3 \
   --benchmark_enable_random_interleaving=true "$@"
