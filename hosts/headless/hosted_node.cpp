@@ -243,7 +243,7 @@ class Node::NodeSite final : public Site {
     node_.elementList_.push_back(&added);
     return added;
   }
-  std::vector<ImageElement*> imageElements() override {
+  std::span<ImageElement* const> imageElements() override {
     check(Operation::imageElements);
     return node_.elementList_;
   }

@@ -84,8 +84,7 @@ class Node final : public HostedControl {
 
   CheckedSurface surface_;
   std::unique_ptr<NodeSite> site_;
-  // The image elements, topmost first, and the same list as imageElements() hands it out, kept
-  // so that a control that lists them on every redraw gets one copy and no walk.
+  // The image elements, topmost first, and the list of them that imageElements() hands out.
   std::deque<ImageElement> elements_;
   std::vector<ImageElement*> elementList_;
   std::vector<std::unique_ptr<Node>> children_;          // tab order, bottom to top

@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "zolb/foundation/surface.h"
 #include "zolb/foundation/types.h"
@@ -87,9 +86,10 @@ class Site {
   virtual void setHeightTwips(float v) = 0;
 
   // Child elements of the fixed layout, created once when the control is built. Image
-  // elements stack above the drawn surface; imageElements() lists them topmost first.
+  // elements stack above the drawn surface; imageElements() lists them topmost first, in a list
+  // the site keeps until the next element is added (a control lists them on every redraw).
   virtual ImageElement& addImageElement(ImageElement element) = 0;
-  virtual std::vector<ImageElement*> imageElements() = 0;
+  virtual std::span<ImageElement* const> imageElements() = 0;
   // Creates an embedded control of the given class; its events go to onEvent. With a stored
   // set it is loaded from it by ReadProperties, as a form host loads a designed layout;
   // without one it gets InitProperties. Resize follows either way.
