@@ -46,7 +46,8 @@ const bool registered = [] {
         ->MeasureProcessCPUTime();
   for (const Size size : scaledSizes(designSize("MarvoltButton3")))
     benchmark::RegisterBenchmark(("Gradient/Vertical/" + sizeName(size)).c_str(),
-                                 verticalGradient, size);
+                                 verticalGradient, size)
+        ->MeasureProcessCPUTime();
   return true;
 }();
 

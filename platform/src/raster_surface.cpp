@@ -40,9 +40,6 @@ void RasterSurface::setScaleMode(ScaleMode mode) {
   mode_ = mode;
 }
 
-// The faces ask for the scale size before nearly every drawing step, mostly in pixels, where
-// it is the pixel size itself and needs no division.
-
 float RasterSurface::scaleX(float value, ScaleMode from, ScaleMode to) const {
   const Scale f = scaleOf(from), t = scaleOf(to);
   return static_cast<float>(double{value} * f.pxNum / f.unitDen * t.unitDen / t.pxNum);

@@ -43,7 +43,8 @@ class RasterSurface final : public Surface {
 
   void setScaleMode(ScaleMode mode) override;
   ScaleMode scaleMode() const override { return mode_; }
-  // Inline, as frames read the size afresh for every line and point they draw.
+  // Inline, as frames read the size afresh for every line and point they draw; in pixels,
+  // where it is mostly read, it is the pixel size itself and needs no division.
   float scaleWidth() const override {
     if (pixelScale_) return static_cast<float>(image_.width);
     return static_cast<float>(image_.width * scale_.unitDen / scale_.pxNum);
