@@ -1,6 +1,10 @@
 #include "zolb/foundation/access_key.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <cstddef>
+#include <cstdint>
 
 namespace zolb {
 namespace {
@@ -16,17 +20,28 @@ std::size_t charLength(std::string_view s, std::size_t i) {
   return i + n <= s.size() ? n : s.size() - i;
 }
 
-// Lower-cases ASCII letters and the Latin-1 letters (two-byte UTF-8 sequences C3 80..C3 9E,
-// without the multiplication sign), which covers the captions of this library's users.
+// The code point of one character, or a negative value when its bytes are not well-formed
+// UTF-8 (a truncated or overlong sequence, a surrogate).
+UChar32 decode(std::string_view ch) {
+  std::int32_t at = 0;
+  UChar32 c = 0;
+  U8_NEXT(reinterpret_cast<const std::uint8_t*>(ch.data()), at,
+          static_cast<std::int32_t>(ch.size()), c);
+  return at == static_cast<std::int32_t>(ch.size()) ? c : -1;
+}
+
+// The simple (one-to-one) lower-case mapping of Unicode, so that the key stays one character:
+// "İ" becomes "i", not "i" with a combining dot. Malformed bytes are kept as they are.
 std::string lowerChar(std::string_view ch) {
-  std::string out(ch);
-  if (out.size() == 1 && out[0] >= 'A' && out[0] <= 'Z') {
-    out[0] = static_cast<char>(out[0] - 'A' + 'a');
-  } else if (out.size() == 2 && static_cast<unsigned char>(out[0]) == 0xC3) {
-    const auto c = static_cast<unsigned char>(out[1]);
-    if (c >= 0x80 && c <= 0x9E && c != 0x97) out[1] = static_cast<char>(c + 0x20);
-  }
-  return out;
+  const UChar32 c = decode(ch);
+  if (c < 0) return std::string(ch);
+  const UChar32 lower = u_tolower(c);
+  if (lower == c) return std::string(ch);
+  char out[U8_MAX_LENGTH];
+  std::int32_t length = 0;
+  UBool error = false;
+  U8_APPEND(reinterpret_cast<std::uint8_t*>(out), length, U8_MAX_LENGTH, lower, error);
+  return std::string(out, static_cast<std::size_t>(length));
 }
 
 }  // namespace
@@ -56,6 +71,18 @@ std::string GetAccessKey(std::string_view s, AccessKeyCase keyCase) {
     i += 1;
   }
   return result;
+}
+
+bool accessKeysHold(std::string_view keys, char32_t character) {
+  if (character > 0x10FFFF) return false;
+  const UChar32 wanted = u_tolower(static_cast<UChar32>(character));
+  for (std::size_t i = 0; i < keys.size();) {
+    const std::size_t n = charLength(keys, i);
+    const UChar32 c = decode(keys.substr(i, n));
+    if (c >= 0 && u_tolower(c) == wanted) return true;
+    i += n;
+  }
+  return false;
 }
 
 }  // namespace zolb

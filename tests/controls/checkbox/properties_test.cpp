@@ -57,6 +57,8 @@ TEST_F(CheckboxTest, CaptionSettersDeriveTheLowerCaseAccessKeyOfTheLastCaption) 
   EXPECT_EQ(hosted().site().accessKeys(), "b");
   box().setCaptionFalse("Save && E&xit");
   EXPECT_EQ(box().Zugriffstaste(), "x");
+  box().setCaptionTrue("&Дом");  // letters of every script are lowered
+  EXPECT_EQ(box().Zugriffstaste(), "д");
   box().setCaptionTrue("No key");
   EXPECT_EQ(box().Zugriffstaste(), "");
   EXPECT_EQ(box().CaptionTrue(), "No key");

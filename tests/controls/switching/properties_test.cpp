@@ -135,6 +135,11 @@ TEST_F(ToggleProperties, TheAccessKeyFollowsTheCaptionAssignedLast) {
   EXPECT_EQ(toggle().Zugriffstaste(), "");
   toggle().setCaptionFalse("&Save && E&Xit");
   EXPECT_EQ(toggle().Zugriffstaste(), "x");
+  // Letters of every script are lowered, not only Latin ones.
+  toggle().setCaptionTrue("&Дом");
+  EXPECT_EQ(toggle().Zugriffstaste(), "д");
+  toggle().setCaptionFalse("&Σήμα");
+  EXPECT_EQ(toggle().Zugriffstaste(), "σ");
 
   // Switching the value shows the other caption but leaves the key alone.
   toggle().setCaptionTrue("&Ein");
