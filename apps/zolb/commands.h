@@ -13,5 +13,6 @@ int runRender(Arguments args);
 int runForm(Arguments args);
 int runAbout(Arguments args);
 int runPage(Arguments args);
+int runMembers(Arguments args);
 
 }  // namespace zolb::cli

@@ -8,6 +8,7 @@
 
 #include "commands.h"
 #include "usage_error.h"
+#include "zolb/about/version.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr Command kCommands[] = {
     {"form", zolb::cli::runForm},
     {"about", zolb::cli::runAbout},
     {"page", zolb::cli::runPage},
+    {"members", zolb::cli::runMembers},
 };
 
 constexpr std::string_view kUsage =
@@ -32,6 +34,8 @@ constexpr std::string_view kUsage =
     "       zolb form FILE [--out FILE.png] [--trace] [--save FILE]\n"
     "       zolb about CLASS\n"
     "       zolb page PAGE [steps]\n"
+    "       zolb members CLASS\n"
+    "       zolb --version\n"
     "CLASS: MarvoltButton3, SwitchingButton3, MarvoltCheckbox3, MarvoltUpDownControl3,\n"
     "       MarvoltProgressbar3. FONT: NAME,SIZE[,bold][,italic][,underline][,strikethru].\n";
 
@@ -52,6 +56,11 @@ int main(int argc, char** argv) {
   }
   if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     std::cout << kUsage;
+    return 0;
+  }
+  // The line the About dialogs show, unchanged, so that it compares with theirs.
+  if (args[0] == "--version") {
+    std::cout << zolb::versionLine(zolb::libraryVersion()) << "\n";
     return 0;
   }
   for (const Command& command : kCommands) {

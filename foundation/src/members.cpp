@@ -1,6 +1,8 @@
 #include "zolb/foundation/members.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 namespace zolb {
 namespace {
@@ -24,17 +26,22 @@ std::vector<MemberInfo> numbered(std::initializer_list<MemberInfo> list) {
 }
 
 MemberInfo about() {
-  return {"ShowAboutBox", K::Method, T::Empty, {}, 0, {}, kDispIdAboutBox};
+  return {"ShowAboutBox", K::Method, T::Empty, nullptr, 0, {}, kDispIdAboutBox};
 }
 MemberInfo prop(std::string_view name, VarType type, std::uint32_t flags = 0,
                 std::string_view help = {}, std::int32_t id = kUnassigned) {
   std::uint32_t f = flags;
   if (type == T::Font || type == T::Picture) f |= kByReference;
-  return {name, K::Property, type, {}, f, help, id};
+  return {name, K::Property, type, nullptr, f, help, id};
 }
+// A misspelt enumeration name is a fault of these tables, so it fails every use of the class
+// rather than leaving the property without its members.
 MemberInfo enumProp(std::string_view name, std::string_view enumeration,
                     std::uint32_t flags = 0, std::string_view help = {}) {
-  return {name, K::Property, T::Long, enumeration, flags, help, kUnassigned};
+  const EnumInfo* info = findEnumeration(enumeration);
+  if (info == nullptr)
+    throw std::logic_error("no enumeration \"" + std::string(enumeration) + "\"");
+  return {name, K::Property, T::Long, info, flags, help, kUnassigned};
 }
 
 constexpr std::uint32_t kBound = kBindable | kDisplayBind | kDefaultBind | kImmediateBind;
@@ -219,7 +226,7 @@ const ClassInfo& marvoltProgressbar3Info() {
                 prop("BarColorUser", T::Colour),
                 prop("BarUsePicture", T::Boolean),
                 prop("BarPicture", T::Picture),
-                {"InitProgressmeter", K::Method, T::Empty, {}, 0, {}, 0x60030024}}),
+                {"InitProgressmeter", K::Method, T::Empty, nullptr, 0, {}, 0x60030024}}),
       {},
       {},
       176,

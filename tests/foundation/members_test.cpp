@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "zolb/foundation/members.h"
 
 namespace zolb {
@@ -60,6 +63,49 @@ TEST(MemberTables, FlagsEventsAndDeclarationOrder) {
             "UserBild für Button Up (Icon bis zu 9 x 9 Pixel)");
   EXPECT_EQ(findClass("MarvoltProgressbar3")->designWidthPx, 176);
   EXPECT_EQ(findClass("Nope"), nullptr);
+}
+
+// Each enumeration belongs to exactly one property of one class, so a property linked to the
+// wrong enumeration shows up as one enumeration named twice and another never.
+TEST(MemberTables, EveryEnumeratedPropertyNamesAnEnumerationOfItsOwn) {
+  std::map<std::string_view, std::string> owners;
+  for (const ClassInfo* c : allClasses())
+    for (const MemberInfo& m : c->members) {
+      if (m.enumeration == nullptr) continue;
+      const std::string owner = std::string(c->name) + "." + std::string(m.name);
+      EXPECT_EQ(m.kind, MemberInfo::Kind::Property) << owner;
+      EXPECT_EQ(m.type, VarType::Long) << owner;
+      EXPECT_EQ(findEnumeration(m.enumeration->name), m.enumeration) << owner;
+      const auto [it, first] = owners.emplace(m.enumeration->name, owner);
+      EXPECT_TRUE(first) << m.enumeration->name << " named by " << it->second << " and " << owner;
+    }
+  EXPECT_EQ(owners.size(), enumerations().size());
+
+  // Properties of one class whose enumerations have the same shape, where a mix-up keeps every
+  // enumeration used once.
+  struct Row {
+    const ClassInfo& cls;
+    const char* property;
+    std::string_view enumeration;
+  };
+  const Row rows[] = {
+      {marvoltButton3Info(), "Alignment", "axBtnAlignment"},
+      {marvoltButton3Info(), "BtnStyle", "axBtnStyle"},
+      {switchingButton3Info(), "Alignment", "axSWBtnAlignment"},
+      {marvoltCheckbox3Info(), "BtnStyle", "axSChkStyle"},
+      {marvoltCheckbox3Info(), "AbstandRahmen", "SChkFocusRectDistance"},
+      {marvoltUpDownControl3Info(), "Orientation", "axUpDownOrientation"},
+      {marvoltUpDownControl3Info(), "Focusrahmen", "axUpDownFRD"},
+      {marvoltProgressbar3Info(), "BarBreite", "axPrgBBars"},
+      {marvoltProgressbar3Info(), "BarColor", "axPrgBColor"},
+  };
+  for (const Row& r : rows) {
+    const MemberInfo* m = r.cls.find(r.property);
+    ASSERT_NE(m, nullptr) << r.property;
+    ASSERT_NE(m->enumeration, nullptr) << r.cls.name << "." << r.property;
+    EXPECT_EQ(m->enumeration->name, r.enumeration) << r.cls.name << "." << r.property;
+  }
+  EXPECT_EQ(marvoltButton3Info().find("Caption")->enumeration, nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The nineteen public enumerations. Each is scoped with a 32-bit underlying type, so a property
 // of the type can hold any 32-bit value the host assigns; the drawing routines say what values
-// outside the member list do.
+// outside the member list do. The same enumerations are also published as data, by name, for
+// hosts and tools that list a property's choices.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace zolb {
 
@@ -58,5 +61,21 @@ enum class axPrgBColor : std::int32_t {
 // The value of any enumeration member as the host sees it.
 template <typename E>
 constexpr std::int32_t value(E e) { return static_cast<std::int32_t>(e); }
+
+// One member of a published enumeration, spelled as its enumerator above.
+struct EnumMember {
+  std::string_view name;
+  std::int32_t value = 0;
+};
+
+struct EnumInfo {
+  std::string_view name;                // the type name above, e.g. "axBtnStyle"
+  std::span<const EnumMember> members;  // in declaration order
+};
+
+// The nineteen enumerations, in the order declared above.
+std::span<const EnumInfo> enumerations();
+// nullptr for a name that is not one of them.
+const EnumInfo* findEnumeration(std::string_view name);
 
 }  // namespace zolb

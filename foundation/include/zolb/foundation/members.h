@@ -1,5 +1,5 @@
 // The published surface of each control class: members in declaration order with their
-// identifiers, flags and help strings, and the events with their numbers.
+// identifiers, flags, help strings and enumerations, and the events with their numbers.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "zolb/foundation/enums.h"
 #include "zolb/foundation/variant.h"
 
 namespace zolb {
@@ -26,7 +27,7 @@ struct MemberInfo {
   std::string_view name;
   Kind kind = Kind::Property;
   VarType type = VarType::Empty;  // Empty for methods
-  std::string_view enumeration;   // the enumeration type name, empty when not an enumeration
+  const EnumInfo* enumeration = nullptr;  // the property's enumeration, if it has one
   std::uint32_t flags = 0;
   std::string_view help;
   std::int32_t id = 0;
