@@ -39,10 +39,12 @@ void onlyMembers(const Json& object, std::initializer_list<std::string_view> nam
 std::int64_t integer(const Json& value, std::int64_t lo, std::int64_t hi,
                      const std::string& where) {
   const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
-  if (!value.is_number_integer()) fail(where, "an integer from " + range + ", not " + value.dump());
+  if (!value.is_number_integer())
+    fail(where, "an integer from " + range + ", not " + describeJson(value));
   if ((value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) ||
-      (!value.is_number_unsigned() && (value.get<std::int64_t>() < lo || value.get<std::int64_t>() > hi)))
-    fail(where, value.dump() + " is outside " + range);
+      (!value.is_number_unsigned() &&
+       (value.get<std::int64_t>() < lo || value.get<std::int64_t>() > hi)))
+    fail(where, describeJson(value) + " is outside " + range);
   return value.get<std::int64_t>();
 }
 
@@ -125,7 +127,7 @@ FormDocument formFromJson(const Json& doc) {
   onlyMembers(doc, {"format", "width", "height", "backColor", "ambientFont", "title", "controls"},
               "");
   const Json& format = *member(doc, "format", "", true);
-  if (format != 1) fail("format", format.dump() + " is not supported (only 1)");
+  if (format != 1) fail("format", describeJson(format) + " is not supported (only 1)");
   FormDocument form;
   form.width = int32(doc, "width", "form");
   form.height = int32(doc, "height", "form");

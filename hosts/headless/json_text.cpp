@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace zolb::headless {
@@ -9,8 +10,15 @@ namespace zolb::headless {
 Json parseJsonText(std::string_view text) {
   std::vector<std::set<std::string>> members;
   std::string duplicate;
-  const Json::parser_callback_t noteMembers = [&](int /*depth*/, Json::parse_event_t event,
+  const Json::parser_callback_t noteMembers = [&](int depth, Json::parse_event_t event,
                                                   Json& parsed) {
+    // The depth counts the arrays and objects around the one that opens, so the document's own
+    // opens at 0. Refusing as soon as one opens too deep means the rest is never read.
+    const bool opens = event == Json::parse_event_t::object_start ||
+                       event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxJsonDepth)
+      throw JsonTextError("arrays and objects are nested more than " +
+                          std::to_string(kMaxJsonDepth) + " levels deep");
     switch (event) {
       case Json::parse_event_t::object_start:
         members.emplace_back();
@@ -42,6 +50,21 @@ Json parseJsonText(std::string_view text) {
   if (!duplicate.empty())
     throw JsonTextError("the member \"" + duplicate + "\" is given twice in one object");
   return doc;
+}
+
+std::string describeJson(const Json& value) {
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "an array";
+  constexpr std::size_t kShown = 32;
+  if (value.is_string() && value.get_ref<const std::string&>().size() > kShown + 8) {
+    const std::string& text = value.get_ref<const std::string&>();
+    // The cut moves back to the start of a character, so the text shown is whole UTF-8
+    // characters.
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return Json(text.substr(0, cut)).dump(-1, ' ', false, Json::error_handler_t::replace) + "...";
+  }
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string compactJson(const Json& value) {

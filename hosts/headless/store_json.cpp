@@ -34,7 +34,7 @@ float singleFrom(const Json& value) {
   if (!value.is_number()) wrong("a Single is a number, not " + std::string(value.type_name()));
   const double d = value.get<double>();
   if (!fitsSingle(d))
-    wrong(value.dump() + " is beyond the range of a Single");
+    wrong(describeJson(value) + " is beyond the range of a Single");
   return static_cast<float>(d);
 }
 
@@ -42,12 +42,16 @@ std::int64_t integerFrom(const Json& value, std::int64_t lo, std::int64_t hi,
                          std::string_view type) {
   const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
   if (!value.is_number_integer())
-    wrong("a " + std::string(type) + " is an integer from " + range + ", not " + value.dump());
+    wrong("a " + std::string(type) + " is an integer from " + range + ", not " +
+          describeJson(value));
+  const auto beyond = [&] {
+    wrong(describeJson(value) + " is beyond the range of a " + std::string(type) + " (" + range +
+          ")");
+  };
   if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
-    wrong(value.dump() + " is beyond the range of a " + std::string(type) + " (" + range + ")");
+    beyond();
   const std::int64_t v = value.get<std::int64_t>();
-  if (v < lo || v > hi)
-    wrong(value.dump() + " is beyond the range of a " + std::string(type) + " (" + range + ")");
+  if (v < lo || v > hi) beyond();
   return v;
 }
 
@@ -194,7 +198,7 @@ PropertyStore storeFromJson(const Json& doc, Font ambientFont) {
     if (!doc.is_object()) wrong("it is not a JSON object");
     onlyMembers(doc, {"format", "class", "values"});
     const Json& format = required(doc, "format");
-    if (format != 1) wrong("format " + format.dump() + " is not supported (only 1)");
+    if (format != 1) wrong("format " + describeJson(format) + " is not supported (only 1)");
     const std::string& className = textFrom(required(doc, "class"), "the class");
     if (className.empty()) wrong("the class is empty");
     const Json& values = required(doc, "values");
