@@ -1,6 +1,7 @@
 #include "outputs.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -11,33 +12,35 @@
 
 namespace zolb::cli {
 
-void writeFileAtomically(const std::string& path, const std::string& text) {
-  // The host's writer makes a new file of a name no other file has, syncs it and renames it
-  // into place, so neither a failure nor a file the user keeps beside the target is harmed.
+void writeOutputs(const OutputPaths& paths, const platform::Image* image,
+                  const std::function<std::string()>& savedText) {
   try {
-    headless::writeFileAtomically(path, text);
+    std::vector<headless::StagedFile> staged;
+    staged.reserve(2);
+    if (paths.png) {
+      std::vector<std::uint8_t> bytes;
+      try {
+        bytes = platform::encodePng(*image);
+      } catch (const std::runtime_error& e) {
+        // The encoder's own failures; running out of memory is left to end the command.
+        throw UsageError("cannot write \"" + *paths.png + "\": " + e.what());
+      }
+      staged.emplace_back(*paths.png, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                       bytes.size()));
+    }
+    if (paths.save) staged.emplace_back(*paths.save, savedText());
+    headless::commitAll(staged);
   } catch (const HostError& e) {
     throw UsageError(e.what());
   }
 }
 
-void writeOutputs(const OutputPaths& paths, const platform::Image* image,
-                  const std::function<std::string()>& savedText) {
-  std::optional<headless::StagedFile> png, save;
+void writeFiles(const std::vector<std::pair<std::string, std::string>>& files) {
   try {
-    if (paths.png) {
-      std::vector<std::uint8_t> bytes;
-      try {
-        bytes = platform::encodePng(*image);
-      } catch (const std::exception& e) {
-        throw UsageError("cannot write \"" + *paths.png + "\": " + e.what());
-      }
-      png.emplace(*paths.png,
-                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    }
-    if (paths.save) save.emplace(*paths.save, savedText());
-    if (save) save->commit();
-    if (png) png->commit();
+    std::vector<headless::StagedFile> staged;
+    staged.reserve(files.size());
+    for (const auto& [path, text] : files) staged.emplace_back(path, text);
+    headless::commitAll(staged);
   } catch (const HostError& e) {
     throw UsageError(e.what());
   }

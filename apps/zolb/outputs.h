@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "zolb/platform/image.h"
 
@@ -16,13 +18,14 @@ struct OutputPaths {
 };
 
 // Writes the image to paths.png and the text savedText() gives to paths.save (each when
-// given). Both files are first written completely beside their targets, and only then put in
-// place, so a failure in either leaves both targets as they were. Failures are UsageErrors
-// naming the file.
+// given), all or nothing as writeFiles does. Failures are UsageErrors naming the file.
 void writeOutputs(const OutputPaths& paths, const platform::Image* image,
                   const std::function<std::string()>& savedText);
 
-// Writes text to a new file beside path and renames it over path.
-void writeFileAtomically(const std::string& path, const std::string& text);
+// Writes each text to its path. Every file is first written completely beside its target, and
+// only then are they put in place; if one cannot be, those already in place are put back as
+// they were, so a failure leaves every target as it was. Failures are UsageErrors naming the
+// file.
+void writeFiles(const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace zolb::cli

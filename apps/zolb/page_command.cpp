@@ -87,7 +87,7 @@ class PageCommand {
       runStep(step);
       flushTrace();
     }
-    for (const auto& [path, json] : saves_) writeFileAtomically(path, json);
+    writeFiles(saves_);
     std::cout << out_.str();
     return 0;
   }
