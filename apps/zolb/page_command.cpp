@@ -207,7 +207,11 @@ class PageCommand {
           notify("Initialize", [&] { page_->Initialize(); });
         }
         return notify("SelectionChanged", [&] { page_->SelectionChanged(); });
-      case K::Apply: return notify("ApplyChanges", [&] { page_->ApplyChanges(); });
+      case K::Apply:
+        // A page applies what it shows; before it is shown its elements are empty, and applying
+        // them would write blanks over every selected control.
+        requireShown(step);
+        return notify("ApplyChanges", [&] { page_->ApplyChanges(); });
       case K::Print: return print();
       case K::Save: return save(step);
       default: return userAction(step);
@@ -229,9 +233,13 @@ class PageCommand {
     site_.select(*hosted);
   }
 
-  void userAction(const PageStep& step) {
+  void requireShown(const PageStep& step) const {
     if (!initialised_)
       throw UsageError(step.where + ": the page is not shown yet (--show first)");
+  }
+
+  void userAction(const PageStep& step) {
+    requireShown(step);
     using K = PageStep::Kind;
     const bool textBox = step.kind == K::Text || step.kind == K::Type;
     const std::string where = step.element + (textBox ? "_Change" : "_Click");

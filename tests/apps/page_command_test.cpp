@@ -193,6 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         PageError{"BeforeShow", {"page", "PPMvBtnAllgemein", "--select", "{SET}", "--text",
                                  "txtCaption=x"},
                   "--show"},
+        // Applying a page that is not shown would write its empty elements over the selection.
+        PageError{"ApplyBeforeShow", {"page", "PPMvBtnAllgemein", "--select", "{SET}", "--apply"},
+                  "--apply: the page is not shown yet"},
         PageError{"NoSuchEntry", {"page", "PPMvBtnAllgemein", "--select", "{SET}", "--show",
                                   "--apply", "--choose", "cmbBtnStyle=3"},
                   "cmbBtnStyle"},
