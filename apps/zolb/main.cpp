@@ -1,7 +1,9 @@
 // zolb: the command-line host of the controls. Dispatches to one sub-command per source file.
 #include <algorithm>
+#include <csignal>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +51,10 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file size limit a write beyond it would stop the process with SIGXFSZ, leaving a
+  // half-written file behind; ignored, the write fails with EFBIG and is reported like any
+  // other failed write.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string_view> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << kUsage;
@@ -71,6 +77,11 @@ int main(int argc, char** argv) {
       std::cout.flush();
       std::cerr << "zolb " << command.name << ": " << oneLine(e.what()) << "\n";
       return 2;
+    } catch (const std::bad_alloc&) {
+      // By now the stack is unwound: the memory is given back and staged files are removed.
+      std::cout.flush();
+      std::cerr << "zolb " << command.name << ": out of memory\n";
+      return 3;
     } catch (const std::exception& e) {
       std::cout.flush();
       std::cerr << "zolb " << command.name << ": internal error: " << oneLine(e.what()) << "\n";

@@ -67,7 +67,8 @@ Picture pictureFrom(const Json& value) {
   if (!data) wrong("the picture is not valid base64");
   try {
     return platform::decodePicture(*data);
-  } catch (const std::exception& e) {
+  } catch (const std::runtime_error& e) {
+    // Running out of memory is no fault of the picture and is left to end the command.
     wrong(std::string("the picture is corrupt: ") + e.what());
   }
 }

@@ -1,6 +1,7 @@
 #include "apps/zolb_runner.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 extern char** environ;
 
@@ -30,12 +32,8 @@ std::string slurp(const std::filesystem::path& path) {
   return content.str();
 }
 
-}  // namespace
-
-std::vector<std::string> RunResult::outLines() const { return splitLines(out); }
-std::vector<std::string> RunResult::errLines() const { return splitLines(err); }
-
-RunResult runZolb(const std::vector<std::string>& args) {
+// Starts program with argv, standard input from /dev/null, and captures its status and output.
+RunResult run(const char* program, std::vector<std::string> argvText, bool defaultSignals) {
   // The output goes to files outside any test's scratch folder, so that a test can check that
   // its folder holds nothing but what the command wrote.
   const ScratchDir capture;
@@ -45,15 +43,22 @@ RunResult runZolb(const std::vector<std::string>& args) {
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> argvText{ZOLB_EXE};
-  argvText.insert(argvText.end(), args.begin(), args.end());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (defaultSignals) {
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  }
   std::vector<char*> argv;
   for (std::string& a : argvText) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, ZOLB_EXE, &actions, nullptr, argv.data(), environ);
+  const int spawned = posix_spawn(&pid, program, &actions, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " ZOLB_EXE);
+  if (spawned != 0) throw std::runtime_error(std::string("cannot start ") + program);
   int wstatus = 0;
   waitpid(pid, &wstatus, 0);
   RunResult result;
@@ -61,6 +66,24 @@ RunResult runZolb(const std::vector<std::string>& args) {
   result.out = slurp(outPath);
   result.err = slurp(errPath);
   return result;
+}
+
+}  // namespace
+
+std::vector<std::string> RunResult::outLines() const { return splitLines(out); }
+std::vector<std::string> RunResult::errLines() const { return splitLines(err); }
+
+RunResult runZolb(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{ZOLB_EXE};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return run(ZOLB_EXE, std::move(argv), false);
+}
+
+RunResult runZolbUnderLimit(const std::string& limit, const std::vector<std::string>& args) {
+  // The shell passes its own arguments on to zolb, so they need no quoting.
+  std::vector<std::string> argv{"sh", "-c", "ulimit " + limit + " && exec \"$@\"", "sh", ZOLB_EXE};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return run("/bin/sh", std::move(argv), true);
 }
 
 ScratchDir::ScratchDir() {

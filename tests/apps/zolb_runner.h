@@ -18,6 +18,11 @@ struct RunResult {
 
 RunResult runZolb(const std::vector<std::string>& args);
 
+// Runs zolb as a user's shell does after "ulimit LIMIT" (e.g. "-f 1" for files of at most one
+// 512-byte block, "-v 131072" for 128 MiB of address space), with every signal at its default
+// action whatever this process ignores.
+RunResult runZolbUnderLimit(const std::string& limit, const std::vector<std::string>& args);
+
 // A folder that exists for the lifetime of the object.
 class ScratchDir {
  public:
