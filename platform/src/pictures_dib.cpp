@@ -1,6 +1,7 @@
 // Device-independent bitmaps: the pixel rows of bitmap files and of icons.
 #include <array>
 #include <bit>
+#include <string>
 
 #include "pictures_formats.h"
 #include "zolb/platform/image.h"
@@ -150,6 +151,17 @@ std::uint64_t rowBytes(std::int64_t width, std::uint32_t bitCount) {
   return ((static_cast<std::uint64_t>(width) * bitCount + 31) / 32) * 4;
 }
 
+// Rows the data must hold whole. They are checked before the picture's pixels are allocated,
+// so a header declaring a large picture over a short file is refused at no cost.
+std::span<const std::uint8_t> wholeRows(std::span<const std::uint8_t> dib, std::uint64_t at,
+                                        std::uint64_t bytes, const char* what) {
+  const std::uint64_t held = at < dib.size() ? dib.size() - at : 0;
+  if (bytes > held)
+    throw PictureFormatError(std::string(what) + " need " + std::to_string(bytes) +
+                             " bytes but the data holds " + std::to_string(held));
+  return dib.subspan(at, bytes);
+}
+
 }  // namespace
 
 DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layout) {
@@ -167,36 +179,31 @@ DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layo
   const std::vector<std::uint32_t> palette = readPalette(in, h, std::min(stored, maxEntries));
   const std::uint64_t bitsAt =
       layout.icon ? h.paletteOffset + stored * h.paletteEntry : layout.bitsOffset;
-  std::uint64_t stride = rowBytes(w, h.bitCount);
-  std::span<const std::uint8_t> bits;
-  std::vector<std::uint8_t> expanded;
-  if (isRle(h)) {
-    // Expanded to one index per pixel, the rows are then read as 8-bit rows.
-    in.need(bitsAt, 0);
-    expanded = expandRle(dib.subspan(bitsAt), static_cast<std::int32_t>(w),
-                         static_cast<std::int32_t>(rows), h.compression == kBiRle4);
-    bits = expanded;
-    stride = static_cast<std::uint64_t>(w);
-    h.bitCount = 8;
-  } else {
-    bits = in.bytes(bitsAt, stride * rows);
-  }
-  const PixelFormat format(h, palette, layout.icon);
-  const std::uint64_t maskStride = rowBytes(w, 1);
-  std::span<const std::uint8_t> mask;
-  if (layout.icon) mask = in.bytes(bitsAt + stride * rows, maskStride * rows);
-
   DecodedPixels out;
   out.width = static_cast<std::int32_t>(w);
   out.height = static_cast<std::int32_t>(rows);
-  out.argb.resize(static_cast<std::size_t>(w * rows));
+  const std::uint64_t maskStride = rowBytes(w, 1);
+  std::span<const std::uint8_t> mask;
   bool anyAlpha = false;
-  for (std::int64_t r = 0; r < rows; ++r) {
-    const std::int64_t y = h.height < 0 ? r : rows - 1 - r;
-    std::uint32_t* dst = out.argb.data() + y * w;
-    for (std::int64_t x = 0; x < w; ++x) {
-      dst[x] = format.read(bits.data() + r * stride, x);
-      anyAlpha = anyAlpha || (dst[x] >> 24) != 0;
+  if (isRle(h)) {
+    // Never an icon (validate refuses that), so there is neither a mask nor alpha.
+    in.need(bitsAt, 0);
+    out.argb = decodeRle(dib.subspan(bitsAt), out.width, out.height, h.compression == kBiRle4,
+                         palette);
+  } else {
+    const std::uint64_t stride = rowBytes(w, h.bitCount);
+    const auto bits = wholeRows(dib, bitsAt, stride * rows, "the bitmap's pixel rows");
+    if (layout.icon)
+      mask = wholeRows(dib, bitsAt + stride * rows, maskStride * rows, "the icon's mask rows");
+    const PixelFormat format(h, palette, layout.icon);
+    out.argb.resize(static_cast<std::size_t>(w * rows));
+    for (std::int64_t r = 0; r < rows; ++r) {
+      const std::int64_t y = h.height < 0 ? r : rows - 1 - r;
+      std::uint32_t* dst = out.argb.data() + y * w;
+      for (std::int64_t x = 0; x < w; ++x) {
+        dst[x] = format.read(bits.data() + r * stride, x);
+        anyAlpha = anyAlpha || (dst[x] >> 24) != 0;
+      }
     }
   }
   // Pixels without any alpha at all are opaque; an icon with alpha keeps it. An icon's AND

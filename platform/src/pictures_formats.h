@@ -40,6 +40,9 @@ struct DecodedPixels {
 
 bool isPng(std::span<const std::uint8_t> data);
 DecodedPixels decodePng(std::span<const std::uint8_t> data);
+// Throws PictureFormatError when the compressed image data of a PNG whose header libpng has
+// accepted is too short to inflate to the pixels the header declares.
+void checkPngImageData(std::span<const std::uint8_t> png);
 
 // A device-independent bitmap: its header, palette and pixel rows, as a bitmap file holds it
 // after the file header (bitsOffset: where the rows start, counted from the header) or as an
@@ -51,10 +54,14 @@ struct DibLayout {
 };
 DecodedPixels decodeDib(std::span<const std::uint8_t> dib, const DibLayout& layout);
 
-// Expands run-length compressed rows (8 or 4 bits per pixel) into one palette index per
-// pixel, bottom row first. Data ending before the end-of-bitmap mark is truncated.
-std::vector<std::uint8_t> expandRle(std::span<const std::uint8_t> data, std::int32_t width,
-                                    std::int32_t rows, bool fourBit);
+// Decodes run-length compressed rows (8 or 4 bits per pixel, stored bottom row first) into
+// width x rows pixels, top row first, each palette index becoming its colour in palette
+// (indexes beyond it are black). Pixels the codes skip take index 0. Data ending before the
+// end-of-bitmap mark or the end of the last row is truncated; data too short to reach every
+// row is refused before the pixels are allocated.
+std::vector<std::uint32_t> decodeRle(std::span<const std::uint8_t> data, std::int32_t width,
+                                     std::int32_t rows, bool fourBit,
+                                     std::span<const std::uint32_t> palette);
 
 DecodedPixels decodeBmp(std::span<const std::uint8_t> data);
 DecodedPixels decodeIco(std::span<const std::uint8_t> data);

@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "pictures_formats.h"
@@ -11,6 +12,11 @@
 namespace zolb::platform {
 
 namespace {
+
+// libpng's byte order for 0xAARRGGBB words as they lie in memory (B, G, R, A on a little-endian
+// machine), so pictures are read into and written from their own pixels without a copy.
+constexpr png_uint_32 kArgbWords =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
 
 // Frees libpng's state of an image on every way out, including exceptions.
 struct PngImage {
@@ -45,21 +51,16 @@ DecodedPixels decodePng(std::span<const std::uint8_t> data) {
   PngImage png;
   if (!png_image_begin_read_from_memory(&png.image, data.data(), data.size()))
     throw PictureFormatError(std::string("the PNG data is corrupt: ") + png.image.message);
-  // The size is checked before anything is allocated for the pixels.
+  // The size and the image data are checked before anything is allocated for the pixels.
   checkSize(png.image.width, png.image.height, "picture");
-  png.image.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(png.image));
-  if (!png_image_finish_read(&png.image, nullptr, rgba.data(), 0, nullptr))
-    throw PictureFormatError(std::string("the PNG data is corrupt: ") + png.image.message);
+  checkPngImageData(data);
+  png.image.format = kArgbWords;
   DecodedPixels out;
   out.width = static_cast<std::int32_t>(png.image.width);
   out.height = static_cast<std::int32_t>(png.image.height);
   out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
-  for (std::size_t i = 0; i < out.argb.size(); ++i) {
-    const std::uint8_t* p = rgba.data() + i * 4;
-    out.argb[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-                  (std::uint32_t{p[1]} << 8) | p[2];
-  }
+  if (!png_image_finish_read(&png.image, nullptr, out.argb.data(), 0, nullptr))
+    throw PictureFormatError(std::string("the PNG data is corrupt: ") + png.image.message);
   return out;
 }
 
@@ -67,19 +68,11 @@ std::vector<std::uint8_t> encodePng(const PictureData& picture) {
   if (picture.widthPx <= 0 || picture.heightPx <= 0 ||
       picture.argb.size() != static_cast<std::size_t>(picture.widthPx) * picture.heightPx)
     throw std::runtime_error("the picture has no pixels to encode");
-  std::vector<std::uint8_t> rgba(picture.argb.size() * 4);
-  for (std::size_t i = 0; i < picture.argb.size(); ++i) {
-    const std::uint32_t px = picture.argb[i];
-    rgba[i * 4] = static_cast<std::uint8_t>(px >> 16);
-    rgba[i * 4 + 1] = static_cast<std::uint8_t>(px >> 8);
-    rgba[i * 4 + 2] = static_cast<std::uint8_t>(px);
-    rgba[i * 4 + 3] = static_cast<std::uint8_t>(px >> 24);
-  }
   PngImage png;
   png.image.width = static_cast<png_uint_32>(picture.widthPx);
   png.image.height = static_cast<png_uint_32>(picture.heightPx);
-  png.image.format = PNG_FORMAT_RGBA;
-  return encode(png.image, rgba.data());
+  png.image.format = kArgbWords;
+  return encode(png.image, picture.argb.data());
 }
 
 std::vector<std::uint8_t> encodePng(const Image& image) {

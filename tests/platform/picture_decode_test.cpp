@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string_view>
 
 #include "zolb/platform/pictures.h"
 
@@ -56,6 +57,67 @@ Bytes icoFile(const std::vector<IconImage>& images) {
   }
   for (const IconImage& im : images) w.bytes(im.data);
   return w.b;
+}
+
+// PNG building blocks: chunks with their checksums, and files of a header, a palette where the
+// colour type needs one, the given image data chunks and the end chunk.
+void setBigEndian(Bytes& b, std::size_t at, std::uint32_t v) {
+  for (int k = 0; k < 4; ++k) b[at + k] = static_cast<std::uint8_t>(v >> (24 - 8 * k));
+}
+
+Bytes pngChunk(std::string_view type, const Bytes& data) {
+  Bytes c(12 + data.size());
+  setBigEndian(c, 0, static_cast<std::uint32_t>(data.size()));
+  std::copy(type.begin(), type.end(), c.begin() + 4);
+  std::copy(data.begin(), data.end(), c.begin() + 8);
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 4; i < 8 + data.size(); ++i) {
+    crc ^= c[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  setBigEndian(c, 8 + data.size(), crc ^ 0xFFFFFFFFu);
+  return c;
+}
+
+const Bytes kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+struct PngHeader {
+  std::uint32_t w, h;
+  std::uint8_t depth, colourType, interlace;
+};
+
+Bytes pngFile(const PngHeader& header, const std::vector<Bytes>& imageData) {
+  Bytes fields = {0, 0, 0, 0, 0, 0, 0, 0, header.depth, header.colourType, 0, 0, header.interlace};
+  setBigEndian(fields, 0, header.w);
+  setBigEndian(fields, 4, header.h);
+  Writer f{kPngSignature};
+  f.bytes(pngChunk("IHDR", fields));
+  if (header.colourType == 3) f.bytes(pngChunk("PLTE", {0, 0, 0}));
+  for (const Bytes& data : imageData) f.bytes(pngChunk("IDAT", data));
+  return f.bytes(pngChunk("IEND", {})).b;
+}
+
+// The same PNG with its image data cut into chunks of at most `piece` bytes each.
+Bytes withImageDataSplit(const Bytes& png, std::size_t piece) {
+  Writer head{kPngSignature}, tail;
+  Bytes data;
+  for (std::size_t at = kPngSignature.size(); at + 12 <= png.size();) {
+    const std::size_t length = (std::size_t{png[at]} << 24) | (std::size_t{png[at + 1]} << 16) |
+                               (std::size_t{png[at + 2]} << 8) | png[at + 3];
+    const std::string_view type(reinterpret_cast<const char*>(&png[at + 4]), 4);
+    const Bytes chunk(png.begin() + static_cast<std::ptrdiff_t>(at),
+                      png.begin() + static_cast<std::ptrdiff_t>(at + 12 + length));
+    if (type == "IDAT")
+      data.insert(data.end(), chunk.begin() + 8, chunk.end() - 4);
+    else
+      (data.empty() ? head : tail).bytes(chunk);
+    at += 12 + length;
+  }
+  for (std::size_t at = 0; at < data.size(); at += piece)
+    head.bytes(pngChunk("IDAT", Bytes(data.begin() + static_cast<std::ptrdiff_t>(at),
+                                      data.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(at + piece, data.size())))));
+  return head.bytes(tail.b).b;
 }
 
 Picture decode(const Bytes& data) { return decodePicture(data); }
@@ -161,9 +223,16 @@ INSTANTIATE_TEST_SUITE_P(
                 bmpFile(infoHeader(3, 2, 8, 1, 3), kPalette3, {0, 2, 1, 1, 1, 2, 0, 1}), 3, 2,
                 {0xFF102030u, 0xFF708090u, 0xFF102030u, 0xFF102030u, 0xFF102030u,
                  0xFF102030u}},
-        // 4-bit runs alternate the two nibbles of their byte.
+        // An index beyond the palette is black in runs too.
+        BmpCase{"Rle8BeyondPalette",
+                bmpFile(infoHeader(2, 1, 8, 1, 3), kPalette3, {1, 7, 1, 2, 0, 1}), 2, 1,
+                {0xFF000000u, 0xFF708090u}},
+        // 4-bit runs alternate the two nibbles of their byte, literal runs too.
         BmpCase{"Rle4", bmpFile(infoHeader(3, 1, 4, 2, 3), kPalette3, {3, 0x12, 0, 1}), 3, 1,
                 {0xFF405060u, 0xFF708090u, 0xFF405060u}},
+        BmpCase{"Rle4Literal",
+                bmpFile(infoHeader(3, 1, 4, 2, 3), kPalette3, {0, 3, 0x21, 0x00, 0, 1}), 3, 1,
+                {0xFF708090u, 0xFF405060u, 0xFF102030u}},
         // The old core header: 16-bit sizes and three-byte palette entries.
         BmpCase{"CoreHeader",
                 bmpFile(Writer{}.u32(12).u16(2).u16(1).u16(1).u16(1).b, {0, 0, 0xFF, 0xFF, 0, 0},
@@ -258,18 +327,110 @@ TEST(PictureDecode, RefusesOversizedPicturesBeforeAllocating) {
   EXPECT_THROW(decode(bmpFile(infoHeader(kMaxSide + 1, 1, 24), {}, {0, 0, 0, 0})), SizeLimitError);
   EXPECT_THROW(decode(bmpFile(infoHeader(1, INT32_MIN, 24), {}, {0, 0, 0, 0})), SizeLimitError);
   // A PNG whose header says 20000 x 20000.
-  Bytes png = readFixture("rgba2x2.png");
-  png[16 + 2] = 0x4E, png[16 + 3] = 0x20;  // width 20000
-  png[20 + 2] = 0x4E, png[20 + 3] = 0x20;  // height 20000
-  // Fix the header chunk's checksum so libpng reads the size.
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (int i = 12; i < 29; ++i) {
-    crc ^= png[i];
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
-  }
-  crc ^= 0xFFFFFFFFu;
-  for (int k = 0; k < 4; ++k) png[29 + k] = static_cast<std::uint8_t>(crc >> (24 - 8 * k));
+  const Bytes png = pngFile({20000, 20000, 8, 6, 0}, {{}});
   EXPECT_THROW(decode(png), SizeLimitError);
+}
+
+// The message a PNG gets whose image data is too short for what its header declares.
+std::string shortPngMessage(std::size_t present, const PngHeader& h, std::uint64_t raw) {
+  return "the PNG's " + std::to_string(present) + " bytes of image data cannot hold its " +
+         std::to_string(h.w) + " x " + std::to_string(h.h) + " pixels (" + std::to_string(raw) +
+         " bytes once inflated)";
+}
+
+std::string formatErrorOf(const Bytes& data) {
+  try {
+    decode(data);
+  } catch (const PictureFormatError& e) {
+    return e.what();
+  }
+  return "decoded";
+}
+
+TEST(PictureDecode, PngImageDataMustBeAbleToHoldItsPixels) {
+  // What each layout inflates to: rows of a filter byte and whole bytes of pixels, an
+  // interlaced picture's seven reduced images each with their own rows. A header declaring the
+  // largest picture over too little image data is refused before its 256 MiB are allocated.
+  struct Case {
+    const char* name;
+    PngHeader header;
+    std::uint64_t raw;
+  };
+  const Case cases[] = {
+      {"rgba", {16384, 4096, 8, 6, 0}, 4096 * (1 + 16384 * 4)},
+      // Passes of 2048 x 512 (twice), 4096 x 512, 4096 x 1024, 8192 x 1024, 8192 x 2048 and
+      // 16384 x 2048.
+      {"interlaced rgba", {16384, 4096, 8, 6, 1},
+       2 * 512 * (1 + 2048 * 4) + 512 * (1 + 4096 * 4) + 1024 * (1 + 4096 * 4) +
+           1024 * (1 + 8192 * 4) + 2048 * (1 + 8192 * 4) + 2048 * (1 + 16384 * 4)},
+      {"grey 1 bit", {300, 200, 1, 0, 0}, 200 * (1 + 38)},
+      {"rgb 16 bits", {10, 3, 16, 2, 0}, 3 * (1 + 60)},
+      {"palette 4 bits", {5, 1, 4, 3, 0}, 1 * (1 + 3)},
+      {"grey and alpha", {3, 3, 8, 4, 0}, 3 * (1 + 6)},
+      // 3 x 3 interlaced: passes 1, 4, 5, 6 and 7 hold 1 x 1, 1 x 1, 2 x 1, 1 x 2 and 3 x 1.
+      {"interlaced grey", {3, 3, 8, 0, 1}, 2 + 2 + 3 + 2 * 2 + 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(formatErrorOf(pngFile(c.header, {{}})), shortPngMessage(0, c.header, c.raw));
+    // Deflate expands at most 1032 times: one byte less than that needs is refused, and the
+    // chunks' data adds up. With enough bytes, what fails is the data itself.
+    const std::size_t least = (c.raw + 1031) / 1032;
+    if (least > 1) {
+      const Bytes half(least / 2, 0), rest(least - 1 - least / 2, 0);
+      EXPECT_EQ(formatErrorOf(pngFile(c.header, {half, rest})),
+                shortPngMessage(least - 1, c.header, c.raw));
+    }
+    // Only for small pictures, as libpng then allocates the pixels before it fails.
+    if (c.raw < 1000000) {
+      EXPECT_EQ(formatErrorOf(pngFile(c.header, {Bytes(least, 0)})).find("cannot hold"),
+                std::string::npos);
+    }
+  }
+}
+
+TEST(PictureDecode, PngImageDataCountsOverAllItsChunks) {
+  // One colour compresses several hundredfold; cut into chunks of 16 bytes, none of which could
+  // hold the picture alone, the image data counts whole and decodes exactly.
+  const Picture flat = makePicture(PictureData::Kind::Bitmap, 512, 512,
+                                   std::vector<std::uint32_t>(512 * 512, 0xFF336699u));
+  const Bytes png = encodePng(*flat);
+  const Bytes split = withImageDataSplit(png, 16);
+  ASSERT_GT(split.size(), png.size());
+  EXPECT_EQ(decode(split)->argb, flat->argb);
+}
+
+TEST(PictureDecode, BitmapRowsMustBeInTheFile) {
+  expectFormatError(bmpFile(infoHeader(16384, 4096, 24), {}, {0, 0, 0, 0}),
+                    "the bitmap's pixel rows need 201326592 bytes but the data holds 4");
+  // 2 x 2 at 24 bits: 16 bytes of rows, then 8 bytes of mask of which 3 are there.
+  expectFormatError(icoFile({{2, 2, 24, iconDib24(2, 2, Bytes(16, 7), {0, 0, 0})}}),
+                    "the icon's mask rows need 8 bytes but the data holds 3");
+}
+
+TEST(PictureDecode, RunLengthDataMustReachItsRows) {
+  // An end-of-bitmap mark alone under the largest picture, at both depths.
+  expectFormatError(bmpFile(infoHeader(16384, 4096, 8, 1, 2), kPalette2, {0, 1}),
+                    "the bitmap's 2 bytes of run-length data cannot reach its 4096 rows");
+  expectFormatError(bmpFile(infoHeader(16384, 4096, 4, 2, 2), kPalette2, {0, 1}),
+                    "the bitmap's 2 bytes of run-length data cannot reach its 4096 rows");
+  // A move reaches 255 rows in four bytes, so a picture that tall over eight bytes is sound:
+  // the move, one white pixel, the end of the bitmap leaving the rest at index 0.
+  const Bytes codes = {0, 2, 1, 255, 1, 1, 0, 1};
+  const Picture tall = decode(bmpFile(infoHeader(2, 256, 8, 1, 2), kPalette2, codes));
+  ASSERT_TRUE(tall);
+  std::vector<std::uint32_t> expected(2 * 256, 0xFF000000u);
+  expected[1] = 0xFFFFFFFFu;
+  EXPECT_EQ(tall->argb, expected);
+  expectFormatError(bmpFile(infoHeader(2, 600, 8, 1, 2), kPalette2, codes),
+                    "the bitmap's 8 bytes of run-length data cannot reach its 600 rows");
+  // Codes long enough to reach every row of the largest picture, but ending on row 4080
+  // without an end mark: truncated data, refused before the picture's pixels are allocated.
+  Bytes moves;
+  for (int i = 0; i < 16; ++i) moves.insert(moves.end(), {0, 2, 0, 255});
+  moves.insert(moves.end(), {1, 1, 1, 1});
+  expectFormatError(bmpFile(infoHeader(16384, 4096, 8, 1, 2), kPalette2, moves),
+                    "the picture data is truncated");
 }
 
 // Every valid fixture cut short is refused unless what is left still holds every pixel (a PNG
