@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "text_utf8.h"
+
 extern char** environ;
 
 namespace zolb::platform {
@@ -42,9 +44,14 @@ struct FileActions {
 bool isOpenableAddress(std::string_view address) {
   // A leading "-" would be read by the opener as an option.
   if (address.empty() || address.front() == '-') return false;
-  for (char c : address) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) return false;
+  // Control characters (C0, DEL and C1) could end the address early or be taken as commands
+  // by whatever shows it. Malformed UTF-8 is refused too, since a reader lenient about an
+  // overlong or truncated sequence could find a control character in it; the reader stands
+  // U+FFFD in for each such sequence, so that character is refused as well, which no real
+  // address needs.
+  for (Utf8Reader reader(address); !reader.done();) {
+    const char32_t c = reader.next();
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == kReplacementChar) return false;
   }
   const std::size_t colon = address.find(':');
   if (colon == std::string_view::npos || colon + 1 == address.size()) return false;

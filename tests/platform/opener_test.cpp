@@ -39,6 +39,26 @@ TEST(Opener, AddressRules) {
       {std::string("http://example.com/\0x", 20), false},
       {"http://example.com/\x7F", false},
       {"http://example.com/\t", false},
+      // C1 controls (U+0080 to U+009F) are refused like C0 ones; the characters beside them
+      // and other UTF-8 text pass.
+      {"http://example.com/\xC2\x80", false},
+      {"http://example.com/\xC2\x85--version", false},
+      {"http://example.com/\xC2\x9F", false},
+      {"http://example.com/\xC2\xA0", true},
+      {"https://b\xC3\xBC" "cher.example/caf\xC3\xA9", true},
+      {"https://\xE4\xBE\x8B\xE3\x81\x88.jp/\xF0\x9F\x98\x80", true},
+      // Malformed UTF-8: overlong forms (here of a line feed and of U+0085), a truncated
+      // sequence, a stray continuation byte, a surrogate, beyond U+10FFFF, bytes never used.
+      // U+FFFD itself stands for malformed input and is refused as well.
+      {"http://example.com/\xC0\x8A", false},
+      {"http://example.com/\xE0\x82\x85", false},
+      {"http://example.com/\xC2", false},
+      {"http://example.com/\xE2\x82", false},
+      {"http://example.com/\x80", false},
+      {"http://example.com/\xED\xA0\x80", false},
+      {"http://example.com/\xF4\x90\x80\x80", false},
+      {"http://example.com/\xFE\xFF", false},
+      {"http://example.com/\xEF\xBF\xBD", false},
   };
   for (const Case& c : cases) EXPECT_EQ(isOpenableAddress(c.address), c.openable) << c.address;
 }

@@ -6,7 +6,7 @@
 namespace zolb::platform {
 
 // Whether the address may be handed to the opener: http, https, mailto or news, not starting
-// with "-", no control characters.
+// with "-", valid UTF-8 without control characters (C0, DEL or C1).
 bool isOpenableAddress(std::string_view address);
 
 // Starts the desktop's opener for the address through an argument vector (never a shell) and
