@@ -37,10 +37,10 @@ std::string lowerChar(std::string_view ch) {
   if (c < 0) return std::string(ch);
   const UChar32 lower = u_tolower(c);
   if (lower == c) return std::string(ch);
+  // A mapping always yields a valid code point, which fits in the four bytes reserved.
   char out[U8_MAX_LENGTH];
   std::int32_t length = 0;
-  UBool error = false;
-  U8_APPEND(reinterpret_cast<std::uint8_t*>(out), length, U8_MAX_LENGTH, lower, error);
+  U8_APPEND_UNSAFE(reinterpret_cast<std::uint8_t*>(out), length, lower);
   return std::string(out, static_cast<std::size_t>(length));
 }
 

@@ -40,7 +40,10 @@ constexpr std::array<GradientTriangle, 2> kOtherDiagonal{{{1, 2, 3}, {1, 3, 0}}}
 // leave the surface or reach the far end of the coordinates, mixed with other drawing. The
 // surface whose pixels are read after every call paints every call at once.
 TEST(RasterBandRun, RunsOfBandsPaintWhatEachCallPaintsAtOnce) {
-  for (const auto& [w, h] : {std::pair{23, 11}, std::pair{97, 60}, std::pair{300, 31}}) {
+  for (const auto& size : {std::pair{23, 11}, std::pair{97, 60}, std::pair{300, 31}}) {
+    // Plain names rather than a structured binding, which lambdas capture only from C++20
+    // compilers newer than clang 14.
+    const int w = size.first, h = size.second;
     for (std::uint64_t seed = 1; seed <= 80; ++seed) {
       SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " seed " + std::to_string(seed));
       Sequence random(seed);
