@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "usage_error.h"
@@ -103,6 +104,8 @@ Picture parsePicture(const MemberInfo& property, std::string_view text) {
   if (path.empty()) return nullptr;
   try {
     return platform::loadPicture(path);
+  } catch (const std::bad_alloc&) {
+    throw;  // a resource failure, not a bad picture: the command ends with "out of memory"
   } catch (const std::exception& e) {
     throw UsageError("cannot load picture \"" + path + "\" for " + std::string(property.name) +
                      ": " + e.what());
