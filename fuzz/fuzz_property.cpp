@@ -1,11 +1,11 @@
 // Property assignment: any property of any class, by name, with any value the host can pass,
-// each followed by the setter's redraw; then every getter, and the stored set written and read
-// into a fresh control.
+// each followed by the setter's redraw, between host events (keys and access-key presses that
+// click the control among them); then every getter, and the stored set's round trip.
 #include <cstdio>
 #include <vector>
 
 #include "harness.h"
-#include "headless/property_store.h"
+#include "round_trip.h"
 
 namespace {
 using namespace zolb;
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Host host;
   HostedControl& control = host.create(className, "fuzz", made.w, made.h);
   control.initProperties();
-  fuzz::tolerateHostErrors([&] { control.deliver("Resize"); });
+  control.deliver("Resize");
   fuzz::checkControl(control, made);
 
   std::vector<const MemberInfo*> properties;
@@ -27,37 +27,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (m.kind == MemberInfo::Kind::Property) properties.push_back(&m);
 
   for (int step = 0; step < 24 && in.remaining_bytes() > 0; ++step) {
-    const MemberInfo& member =
-        *properties[in.ConsumeIntegralInRange<std::size_t>(0, properties.size() - 1)];
-    const Variant value = fuzz::pickValue(in);
-    if (fuzz::tracing())
-      std::fprintf(stderr, "%.*s %dx%d: %.*s = %s\n", static_cast<int>(className.size()),
-                   className.data(), made.w, made.h, static_cast<int>(member.name.size()),
-                   member.name.data(), fuzz::describe(value).c_str());
-    fuzz::tolerateHostErrors([&] { control.control().setProperty(member.name, value); });
+    if (in.ConsumeIntegralInRange(0, 3) == 0) {
+      const fuzz::Event event = fuzz::pickEvent(in, control.site().accessKeys());
+      if (fuzz::tracing())
+        std::fprintf(stderr, "%.*s %dx%d: %s\n", static_cast<int>(className.size()),
+                     className.data(), made.w, made.h, event.text.c_str());
+      fuzz::deliverEvent(control, event);
+    } else {
+      const MemberInfo& member =
+          *properties[in.ConsumeIntegralInRange<std::size_t>(0, properties.size() - 1)];
+      const Variant value = fuzz::pickValue(in);
+      if (fuzz::tracing())
+        std::fprintf(stderr, "%.*s %dx%d: %.*s = %s\n", static_cast<int>(className.size()),
+                     className.data(), made.w, made.h, static_cast<int>(member.name.size()),
+                     member.name.data(), fuzz::describe(value).c_str());
+      fuzz::setMember(control.control(), member.name, value);
+    }
     fuzz::checkControl(control, made);
   }
-  for (const MemberInfo* member : properties)
-    fuzz::tolerateHostErrors([&] { (void)control.control().getProperty(member->name); });
-  (void)control.compose();
+  for (const MemberInfo* member : properties) fuzz::getMember(control.control(), member->name);
 
-  PropertyStore written(std::string(className), host.ambientFont());
-  control.writeProperties(written);
-  std::string json;
-  try {
-    json = written.toJson();
-  } catch (const HostError&) {
-    return 0;  // a picture made without pixels has no stored form; the save is refused
-  }
-  PropertyStore reread;
-  try {
-    reread = PropertyStore::fromJson(json);
-  } catch (const StoreFormatError& e) {
-    fuzz::fail(std::string("a written set does not read back: ") + e.what());
-  }
-  HostedControl& fresh = host.create(className, "fresh", made.w, made.h);
-  fresh.readProperties(reread);
-  fuzz::tolerateHostErrors([&] { fresh.deliver("Resize"); });
-  fuzz::checkControl(fresh, made);
+  if (const std::optional<std::string> written = fuzz::writeSet(host, control))
+    fuzz::checkRoundTrip(host, control, *written);
   return 0;
 }

@@ -1,41 +1,25 @@
 // The stored-set reader of every class: a document is parsed, read into a control of its class
-// (or of a class picked by its length when it names none of ours), redrawn and written back.
-// What is written must read back. A set can name one setting twice (the font object and the
-// single font properties), and a read that stopped leaves the rest at the creation state, so
-// the first round trip may settle such a set; from the second on it must stay unchanged.
+// (or of a class picked by its length when it names none of ours) at the class's design size,
+// redrawn and written back. What is written must read back, and a new control that reads it
+// must write it again byte for byte and draw the same image.
+//
+// A read that stopped at a value it could not convert settles on the first round trip
+// instead: the settings after that value keep what the control had before InitProperties,
+// and what it draws need not agree with them in ways no set holds (the inner buttons of an
+// up/down control were made enabled, while the control's own Enabled is still False and was
+// never handed on to them). A stopped read is therefore checked from the second round trip
+// on, where the set it wrote is read to the end.
 #include <string>
 #include <string_view>
 
 #include "harness.h"
 #include "headless/property_store.h"
+#include "round_trip.h"
 #include "zolb/foundation/members.h"
 
-namespace {
-
-using namespace zolb;
-using namespace zolb::headless;
-
-// Reads the set into a new control of the class at its design size, redraws it and returns
-// the set it writes.
-std::string settle(std::string_view className, PropertyStore& stored) {
-  const ClassInfo* info = findClass(className);
-  const fuzz::Size design{info->designWidthPx, info->designHeightPx};
-  Host host;
-  HostedControl& control = host.create(className, "fuzz", design.w, design.h);
-  control.readProperties(stored);
-  fuzz::tolerateHostErrors([&] { control.deliver("Resize"); });
-  fuzz::checkControl(control, design);
-  const platform::Image image = control.compose();
-  if (image.width != control.surface().widthPx() || image.height != control.surface().heightPx())
-    fuzz::fail("the composed image is not the surface's size");
-  PropertyStore written(std::string(className), host.ambientFont());
-  control.writeProperties(written);
-  return written.toJson();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zolb;
+  using namespace zolb::headless;
   const std::string_view json(reinterpret_cast<const char*>(data), size);
   PropertyStore stored;
   try {
@@ -48,17 +32,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                    "MarvoltProgressbar3"};
   const std::string_view className =
       findClass(stored.className()) ? std::string_view(stored.className()) : kClasses[size % 5];
+  const ClassInfo* info = findClass(className);
+  const fuzz::Size design{info->designWidthPx, info->designHeightPx};
 
-  const auto reread = [](const std::string& json) {
-    try {
-      return PropertyStore::fromJson(json);
-    } catch (const StoreFormatError& e) {
-      fuzz::fail(std::string("a written set does not read back: ") + e.what());
-    }
+  Host host;
+  HostedControl* control = &host.create(className, "stored", design.w, design.h);
+  const bool complete = control->readProperties(stored);
+  control->deliver("Resize");
+  fuzz::checkControl(*control, design);
+  const platform::Image image = control->compose();
+  if (image.width != control->surface().widthPx() || image.height != control->surface().heightPx())
+    fuzz::fail("the composed image is not the surface's size");
+
+  // A set read from a document has no picture without pixels, so it can always be written.
+  const auto write = [&host](HostedControl& from) {
+    const std::optional<std::string> written = fuzz::writeSet(host, from);
+    if (!written) fuzz::fail("a control that read a stored set cannot write it");
+    return *written;
   };
-  PropertyStore once = reread(settle(className, stored));
-  const std::string twice = settle(className, once);
-  PropertyStore again = reread(twice);
-  if (settle(className, again) != twice) fuzz::fail("a settled set changed on its next round trip");
+  std::string written = write(*control);
+  if (!complete) {
+    control = &fuzz::readBack(host, className, fuzz::surfaceSize(*control), written);
+    written = write(*control);
+  }
+  fuzz::checkRoundTrip(host, *control, written);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 #include "button/marvolt_button3.h"
 #include "checkbox/marvolt_checkbox3.h"
@@ -117,6 +118,10 @@ Size pickSize(FuzzedDataProvider& in) {
   return {in.ConsumeIntegralInRange(0, 300), in.ConsumeIntegralInRange(0, 120)};
 }
 
+Size surfaceSize(headless::HostedControl& control) {
+  return {control.surface().widthPx(), control.surface().heightPx()};
+}
+
 Variant pickValue(FuzzedDataProvider& in) {
   switch (in.ConsumeIntegralInRange(0, 8)) {
     case 0: return Variant();
@@ -134,30 +139,47 @@ Variant pickValue(FuzzedDataProvider& in) {
   }
 }
 
-std::string pickEvent(FuzzedDataProvider& in) {
+std::string_view lookProperty(std::string_view className) {
+  return className == "MarvoltProgressbar3" ? "BarBorderStyle" : "BtnStyle";
+}
+
+std::int32_t pickLook(FuzzedDataProvider& in) {
+  return in.ConsumeIntegralInRange(0, 7) == 0 ? in.ConsumeIntegral<std::int32_t>()
+                                               : in.ConsumeIntegralInRange(-1, 6);
+}
+
+Event pickEvent(FuzzedDataProvider& in, std::string_view accessKeys) {
   static constexpr std::array<std::string_view, 17> kEvents = {
       "GotFocus", "LostFocus", "Resize", "Click", "DblClick", "MouseDown", "MouseMove",
       "MouseUp", "KeyDown", "KeyUp", "AccessKeyPress", "Tab", "InitProgressmeter",
       "ShowAboutBox", "LeftClick", "RightClick", "DoubleClick"};
   const std::size_t kind = in.ConsumeIntegralInRange<std::size_t>(0, kEvents.size() - 1);
-  std::string text = in.ConsumeIntegralInRange(0, 7) == 0 ? "self:" : "";
-  text += kEvents[kind];
+  Event event{in.ConsumeIntegralInRange(0, 7) == 0 ? "self:" : "", kEvents[kind]};
+  std::string& text = event.text;
+  text += event.name;
   if (kind >= 5 && kind <= 7) {
     text += ":" + std::to_string(pickSmallOrAny(in, 4)) + "," +
             std::to_string(pickSmallOrAny(in, 7)) + "," + number(pickCoordinate(in)) + "," +
             number(pickCoordinate(in));
-  } else if (kind == 8 || kind == 9) {
-    static constexpr std::array<std::int32_t, 6> kKeys = {13, 32, 65, 79, 9, 27};
+  } else if (kind >= 8 && kind <= 10) {
+    // Enter and Space, an access-key letter as written and as its upper case (the push
+    // button compares the key code with the letter as written), Tab and Escape, or any code.
+    const std::int32_t accessKey =
+        accessKeys.empty() ? 'A' : static_cast<unsigned char>(accessKeys.front());
+    const std::array<std::int32_t, 6> keys = {13, 32, accessKey,
+                                              accessKey >= 'a' && accessKey <= 'z'
+                                                  ? accessKey - ('a' - 'A')
+                                                  : accessKey,
+                                              9, 27};
     const std::int32_t code = in.ConsumeBool()
-                                  ? kKeys[in.ConsumeIntegralInRange<std::size_t>(0, 5)]
+                                  ? keys[in.ConsumeIntegralInRange<std::size_t>(0, 5)]
                                   : pickSmallOrAny(in, 255);
-    text += ":" + std::to_string(code) + "," + std::to_string(pickSmallOrAny(in, 7));
-  } else if (kind == 10) {
-    text += ":" + std::to_string(pickSmallOrAny(in, 255));
+    text += ":" + std::to_string(code);
+    if (kind != 10) text += "," + std::to_string(pickSmallOrAny(in, 7));
   } else if (kind >= 14) {
     text += ":" + number(pickCoordinate(in)) + "," + number(pickCoordinate(in));
   }
-  return text;
+  return event;
 }
 
 std::string describe(const Variant& value) {
@@ -185,6 +207,39 @@ bool tracing() {
 void fail(std::string_view what) {
   std::fprintf(stderr, "invariant broken: %.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();
+}
+
+void setMember(Control& control, std::string_view name, const Variant& value) {
+  try {
+    control.setProperty(name, value);
+  } catch (const HostError&) {
+  } catch (const UnknownMemberError& e) {
+    fail(std::string("a declared property cannot be set: ") + e.what());
+  }
+}
+
+void getMember(Control& control, std::string_view name) {
+  try {
+    (void)control.getProperty(name);
+  } catch (const HostError&) {
+  } catch (const UnknownMemberError& e) {
+    fail(std::string("a declared property cannot be read: ") + e.what());
+  }
+}
+
+void deliverEvent(headless::HostedControl& control, const Event& event) {
+  const bool methodEvent = event.name == "InitProgressmeter" || event.name == "ShowAboutBox";
+  const MemberInfo* member = control.control().classInfo().find(event.name);
+  const bool declared = member != nullptr && member->kind == MemberInfo::Kind::Method;
+  try {
+    control.deliver(event.text);
+  } catch (const std::invalid_argument&) {
+    return;  // a coordinate the event syntax does not take
+  } catch (const UnknownMemberError& e) {
+    if (methodEvent && !declared) return;
+    fail(std::string("an event the class handles was refused: ") + e.what());
+  }
+  if (methodEvent && !declared) fail("a method the class lacks was run: " + event.text);
 }
 
 void checkControl(headless::HostedControl& hosted, Size made) {

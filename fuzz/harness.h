@@ -24,13 +24,28 @@ struct Size {
   std::int32_t w = 0, h = 0;
 };
 Size pickSize(FuzzedDataProvider& in);
+// The size the control's surface has now (the progress bar's Vista look changes its height).
+Size surfaceSize(headless::HostedControl& control);
 
 // Any value the host can pass to a property: every type, the extreme and special numbers
 // (NaN, infinities, the 32-bit limits), long and invalid UTF-8 texts, odd fonts and pictures.
 Variant pickValue(FuzzedDataProvider& in);
 
+// The property that chooses a class's look: BarBorderStyle for the progress bar, BtnStyle for
+// the other four.
+std::string_view lookProperty(std::string_view className);
+// A look code: mostly one around the codes the classes draw (one past each end of the bar's
+// and of the buttons' lists included), sometimes any 32-bit value.
+std::int32_t pickLook(FuzzedDataProvider& in);
+
 // A host event in its command-line form, with coordinates and codes from the whole range.
-std::string pickEvent(FuzzedDataProvider& in);
+// Keys and access-key presses favour Enter, Space and the letters of the control's access
+// keys, which click the control.
+struct Event {
+  std::string text;
+  std::string_view name;  // the event's name, without "self:" and arguments
+};
+Event pickEvent(FuzzedDataProvider& in, std::string_view accessKeys);
 
 // A short description of a value for the step trace: its type and, for texts, pictures and
 // fonts, their size.
@@ -42,21 +57,22 @@ bool tracing();
 // Aborts with a message when a check fails; the fuzzer reports it as a crash.
 [[noreturn]] void fail(std::string_view what);
 
+// Sets or gets a property named in the class's member table. The errors a control reports to
+// its host (HostError, ConversionError among them) are expected. An UnknownMemberError is a
+// finding: the name came from the class's own table, so the class fails to dispatch a member
+// it declares.
+void setMember(Control& control, std::string_view name, const Variant& value);
+void getMember(Control& control, std::string_view name);
+
+// Delivers a host event. A malformed coordinate is refused as a whole (std::invalid_argument)
+// and a method event names a method the class may lack; a class that declares the method must
+// run it, and one that lacks it must refuse it with UnknownMemberError. Errors of the control's
+// handlers are the host's to trace, so anything else escaping is a finding.
+void deliverEvent(headless::HostedControl& control, const Event& event);
+
 // The checks after every step on a control: its surface is the size the host made it, and the
 // flags a redraw clears are clear (a keyboard click is released after one pass in the looks
 // that release it).
 void checkControl(headless::HostedControl& control, Size made);
-
-// Runs one call into the control. The errors a control reports to its host (HostError and
-// ConversionError) and a member the class lacks (UnknownMemberError) are expected; anything
-// else escaping is a finding and aborts.
-template <typename F>
-void tolerateHostErrors(F&& call) {
-  try {
-    call();
-  } catch (const HostError&) {
-  } catch (const UnknownMemberError&) {
-  }
-}
 
 }  // namespace zolb::fuzz
