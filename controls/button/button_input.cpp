@@ -12,10 +12,6 @@
 namespace zolb {
 namespace {
 
-using button::kKeyEnter;
-using button::kKeySpace;
-constexpr std::int32_t kKeyAlt = 18;
-
 // The character code of an access key (one UTF-8 character), compared with a key code as it
 // stands: an upper-case letter matches its letter key, a lower-case one none.
 std::int32_t characterCode(std::string_view key) {

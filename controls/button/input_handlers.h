@@ -9,13 +9,10 @@
 #include <functional>
 
 #include "button/interaction.h"
+#include "zolb/foundation/keys.h"
 #include "zolb/foundation/site.h"
 
 namespace zolb::button {
-
-// The keys that click a focused control.
-constexpr std::int32_t kKeyEnter = 13;
-constexpr std::int32_t kKeySpace = 32;
 
 // One control as the shared handlers see it.
 struct InputTarget {

@@ -7,9 +7,6 @@
 
 namespace zolb {
 
-using button::kKeyEnter;
-using button::kKeySpace;
-
 // Assigns the opposite state through the bound setter (which asks the host first) and then
 // tells the host once more, whether or not it agreed.
 void MarvoltCheckbox3::flipCheckState() {

@@ -9,9 +9,6 @@
 
 namespace zolb {
 
-using button::kKeyEnter;
-using button::kKeySpace;
-
 void SwitchingButton3::flip() {
   setSteuerelementinhalt(!steuerelementinhalt_);
   site_.propertyChanged("Steuerelementinhalt");

@@ -4,13 +4,11 @@
 #include <limits>
 
 #include "updown/marvolt_updown_control3.h"
+#include "zolb/foundation/keys.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb {
 namespace {
-
-constexpr std::int32_t kKeyEnter = 13;
-constexpr std::int32_t kKeySpace = 32;
 
 // The sum or difference of two Longs as a Long; one beyond the 32-bit range is the host's
 // overflow error.

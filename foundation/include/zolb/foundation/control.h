@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "zolb/foundation/keys.h"
 #include "zolb/foundation/members.h"
 #include "zolb/foundation/property_bag.h"
 #include "zolb/foundation/variant.h"
@@ -12,11 +13,6 @@
 namespace zolb {
 
 class Site;
-
-// Mouse buttons and shift flags as the host reports them.
-constexpr std::int32_t kLeftButton = 1;
-constexpr std::int32_t kRightButton = 2;
-constexpr std::int32_t kMiddleButton = 4;
 
 class Control {
  public:
