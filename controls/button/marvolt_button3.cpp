@@ -65,7 +65,9 @@ const PropertyDispatch<B>& dispatch() {
 
 MarvoltButton3::MarvoltButton3(Site& site) : site_(site) {}
 
-void MarvoltButton3::ShowAboutBox() { site_.showModalDialog(DialogKind::About, "frmAbout"); }
+void MarvoltButton3::ShowAboutBox() {
+  site_.showModalDialog(DialogKind::About, classInfo().name);
+}
 
 void MarvoltButton3::changed(std::string_view property) {
   site_.propertyChanged(property);

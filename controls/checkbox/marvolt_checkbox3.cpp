@@ -90,7 +90,7 @@ void MarvoltCheckbox3::setWert(bool value) {
 
 // The host shows the About dialog of the class, frmAboutC.
 void MarvoltCheckbox3::ShowAboutBox() {
-  site_.showModalDialog(DialogKind::About, marvoltCheckbox3Info().name);
+  site_.showModalDialog(DialogKind::About, classInfo().name);
 }
 
 // ChkboxGroesse is the edge length itself, except cb_Userdefiniert, which takes UserGroesse

@@ -166,7 +166,7 @@ void MarvoltProgressbar3::InitProgressmeter() {
 }
 
 void MarvoltProgressbar3::ShowAboutBox() {
-  skipOnFailure([&] { site_.showModalDialog(DialogKind::About, "frmAboutBar"); });
+  skipOnFailure([&] { site_.showModalDialog(DialogKind::About, classInfo().name); });
 }
 
 void MarvoltProgressbar3::InitProperties() {

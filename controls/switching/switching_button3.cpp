@@ -13,7 +13,7 @@ namespace zolb {
 SwitchingButton3::SwitchingButton3(Site& site) : site_(site) {}
 
 void SwitchingButton3::ShowAboutBox() {
-  skipOnFailure([&] { site_.showModalDialog(DialogKind::About, "frmAboutSW"); });
+  skipOnFailure([&] { site_.showModalDialog(DialogKind::About, classInfo().name); });
 }
 
 void SwitchingButton3::changed(std::string_view property) {

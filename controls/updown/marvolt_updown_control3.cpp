@@ -28,7 +28,7 @@ EmbeddedControl& MarvoltUpDownControl3::addInnerButton(std::string_view name, St
 }
 
 void MarvoltUpDownControl3::ShowAboutBox() {
-  skipOnFailure([&] { site_.showModalDialog(DialogKind::About, "frmAboutUD"); });
+  skipOnFailure([&] { site_.showModalDialog(DialogKind::About, classInfo().name); });
 }
 
 void MarvoltUpDownControl3::changed(std::string_view property) {

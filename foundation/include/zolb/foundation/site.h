@@ -1,6 +1,17 @@
 // The host container of one control: its surface, ambient settings, property-change
 // notifications, access keys, events, mouse capture, dialogs, and the child elements of the
 // control's fixed layout. Every operation may throw HostError.
+//
+// What every host guarantees its controls, and what a new host must keep:
+// - The site is made before the control and outlives it. surface() returns the same object for
+//   the control's whole life, so a control may keep the reference; its size changes only
+//   through the host (a resize or setWidthTwips/setHeightTwips), never behind a drawing call.
+// - A control builds its fixed layout (image elements and embedded controls) in its
+//   constructor, once; nothing is added later. A reference returned by addImageElement or
+//   addEmbeddedControl stays valid as long as the control.
+// - Every call arrives on one thread, one at a time; a raised event runs the host's handler
+//   before raiseEvent returns, and that handler may call back into the control.
+// - A failing operation throws HostError and changes nothing the control can see.
 #pragma once
 
 #include <cstdint>
@@ -99,7 +110,8 @@ class Site {
   // The embedded control that holds the focus, or nullptr.
   virtual EmbeddedControl* focusedEmbeddedControl() = 0;
 
-  // Modal services.
+  // Modal services. A control asks for its dialog by its own class name (the name of its
+  // member table); the host knows which dialog belongs to which class.
   virtual void showModalDialog(DialogKind kind, std::string_view className) = 0;
   virtual void messageBox(std::string_view text, MessageBoxIcon icon, std::string_view title) = 0;
   virtual void setScreenMousePointer(std::int32_t pointer) = 0;
