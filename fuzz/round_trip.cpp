@@ -41,6 +41,16 @@ bool atRest(headless::Host& host, HostedControl& control) {
   return host.captureHolder() == nullptr && controlAtRest(control);
 }
 
+// Whether a text can stand in a JSON document as it is: only valid UTF-8 can.
+bool storable(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
 // The keys of the settings that reading the control's set gives a value of its own, by the
 // rules of reading:
 // - The toggle button and the check box take their value from Wert (setting Wert copies it
@@ -55,6 +65,8 @@ bool atRest(headless::Host& host, HostedControl& control) {
 //   inner buttons where and as they were arranged before;
 // - a disabled check box sets no back colour and draws on the one its last enabled redraw
 //   left on the surface.
+// And a text that is not valid UTF-8, which is stored with its broken bytes replaced, so the
+// control that reads it draws the replacement characters.
 struct Unrestored {
   std::vector<std::string_view> keys;
   bool drawnAlike = true;
@@ -74,6 +86,10 @@ Unrestored unrestored(Control& control) {
     if (property("FontSize").toSingle() == 0) out.keys.push_back("FontSize");
     if (property("FontName").toText().empty()) out.keys.push_back("FontName");
   }
+  for (const MemberInfo& member : control.classInfo().members)
+    if (member.kind == MemberInfo::Kind::Property && member.type == VarType::String &&
+        !storable(property(member.name).toText()))
+      out.drawnAlike = false;
   if (name == "MarvoltUpDownControl3") {
     const auto member = [&](std::string_view key) {
       const std::int32_t code = property(key).toLong();
@@ -107,16 +123,6 @@ void checkSameSet(const std::string& expected, const std::string& actual) {
     return doc.substr(start, std::min<std::size_t>(doc.find('\n', start) - start, 200));
   };
   fail("a stored set changed on its round trip: " + line(expected) + " became " + line(actual));
-}
-
-// Whether a text can stand in a JSON document as it is: only valid UTF-8 can.
-bool storable(const std::string& text) {
-  try {
-    (void)nlohmann::json(text).dump();
-    return true;
-  } catch (const nlohmann::json::type_error&) {
-    return false;
-  }
 }
 
 // Whether a value read back is the one written: Singles by value (NaN being NaN), Booleans
