@@ -18,6 +18,7 @@ RasterSurface::RasterSurface(std::int32_t widthPx, std::int32_t heightPx,
 }
 
 void RasterSurface::resize(std::int32_t widthPx, std::int32_t heightPx) {
+  ++revision_;
   settle();
   Image next(widthPx, heightPx, pixelOf(back_));
   blit(next, image_, 0, 0);
@@ -50,6 +51,7 @@ float RasterSurface::scaleY(float value, ScaleMode from, ScaleMode to) const {
 }
 
 void RasterSurface::cls() {
+  ++revision_;
   // The fill hides every band held back.
   runCount_ = 0;
   pendingFill_ = pixelOf(back_);
@@ -135,6 +137,7 @@ bool axisRun(double start, double end, std::int32_t size, std::int32_t& first,
 }  // namespace
 
 void RasterSurface::line(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  ++revision_;
   const double ax = toPx(x1), ay = toPx(y1), bx = toPx(x2), by = toPx(y2);
   const bool finite =
       std::isfinite(ax) && std::isfinite(ay) && std::isfinite(bx) && std::isfinite(by);
@@ -166,6 +169,7 @@ void RasterSurface::paint(const PixelRect& r, std::uint32_t px) {
 }
 
 void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  ++revision_;
   const double l = toPx(x1), t = toPx(y1), r = toPx(x2), b = toPx(y2);
   // Each side would clip a NaN on its own; a box with an undefined corner draws nothing at all.
   if (std::isnan(l) || std::isnan(t) || std::isnan(r) || std::isnan(b)) return;
@@ -178,10 +182,12 @@ void RasterSurface::box(float x1, float y1, float x2, float y2, OLE_COLOR c) {
 }
 
 void RasterSurface::filledBox(float x1, float y1, float x2, float y2, OLE_COLOR c) {
+  ++revision_;
   paint(raster::clipRect(image_, toPx(x1), toPx(y1), toPx(x2), toPx(y2)), pixelOf(c));
 }
 
 void RasterSurface::pset(float x, float y, OLE_COLOR c) {
+  ++revision_;
   // A point is one pixel or none, so there is no rectangle to clip; NaN fails every test. In
   // pixels the value is its own pixel number, and for values from 0 up truncation floors.
   const double px = pixelScale_ ? double{x} : toPx(x), py = pixelScale_ ? double{y} : toPx(y);
@@ -203,6 +209,7 @@ void RasterSurface::pset(float x, float y, OLE_COLOR c) {
 }
 
 void RasterSurface::circle(float cx, float cy, float radius, OLE_COLOR c) {
+  ++revision_;
   std::optional<std::uint32_t> fill;
   if (fillStyle_ == kFillSolid) fill = pixelOf(fillColor_);
   settle();
@@ -210,6 +217,7 @@ void RasterSurface::circle(float cx, float cy, float radius, OLE_COLOR c) {
 }
 
 void RasterSurface::paintPicture(const Picture& picture, float x, float y) {
+  ++revision_;
   if (!picture) throw HostError("PaintPicture: no picture");
   const double px = toPx(x), py = toPx(y);
   // A picture is at most 2^31 - 1 pixels wide, so from further left it cannot reach the image.
@@ -221,23 +229,27 @@ void RasterSurface::paintPicture(const Picture& picture, float x, float y) {
 }
 
 void RasterSurface::drawText(std::string_view text, const Rect& rect, std::uint32_t format) {
+  ++revision_;
   const RealFont& font = realFont();
   settle();
   platform::drawText(image_, font, text, rect, format, resolveColor(fore_));
 }
 
 void RasterSurface::drawFocusRect(const Rect& rect) {
+  ++revision_;
   settle();
   raster::invertFocusRect(image_, rect);
 }
 
 void RasterSurface::drawEdge(const Rect& rect, std::uint32_t edge, std::uint32_t flags) {
+  ++revision_;
   settle();
   raster::drawEdge(image_, rect, edge, flags);
 }
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientRect> rects, std::uint32_t mode) {
+  ++revision_;
   // Every rectangle paints its pixels opaque, so a pending fill can stay pending round them,
   // and one over the whole surface hides it. The call checks its arguments before it draws, so
   // whether the fill is written first is decided before the call, and the rectangles are made
@@ -262,6 +274,7 @@ void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
 
 void RasterSurface::gradientFill(std::span<const TriVertex> vertices,
                                  std::span<const GradientTriangle> triangles) {
+  ++revision_;
   if (holdBand(vertices, triangles)) return;
   settle();
   raster::gradientTriangles(image_, vertices, triangles);

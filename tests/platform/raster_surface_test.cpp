@@ -2,6 +2,10 @@
 // the font object handed out.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <utility>
+
 #include "raster_fixture.h"
 #include "zolb/platform/system_colors.h"
 
@@ -153,6 +157,47 @@ TEST(RasterSurface, TextIsDrawnInTheResolvedForeColour) {
   for (const std::uint32_t px : s.image().px)
     found = found || platform::toRgb(px) == RGB(0x31, 0x6A, 0xC5);
   EXPECT_TRUE(found);
+}
+
+// A host presents the surface again when its revision moved, so every call that can change a
+// pixel or the size must move it (even one that clips to nothing), and the others must not.
+TEST(RasterSurface, EveryDrawingCallMovesTheRevisionAndNothingElseDoes) {
+  auto s = pixelSurface(8, 6);
+  const std::array<TriVertex, 2> band{TriVertex{0, 0, 0, 0, 0, 0},
+                                      TriVertex{8, 6, 0xFF00, 0, 0, 0}};
+  const Picture dot = makePicture(PictureData::Kind::Bitmap, 1, 1, {0xFF000000u});
+  const std::array<GradientRect, 1> rect{GradientRect{0, 1}};
+  const std::array<GradientTriangle, 1> triangle{GradientTriangle{0, 1, 1}};
+  const std::pair<const char*, std::function<void()>> drawing[] = {
+      {"resize", [&] { s.resize(9, 6); }},
+      {"cls", [&] { s.cls(); }},
+      {"setBackColor", [&] { s.setBackColor(RGB(1, 2, 3)); }},
+      {"line", [&] { s.line(0, 0, 5, 3, 0); }},
+      {"box", [&] { s.box(1, 1, 4, 4, 0); }},
+      {"filledBox", [&] { s.filledBox(1, 1, 4, 4, 0); }},
+      {"pset", [&] { s.pset(100, 100, 0); }},  // outside, and still counted
+      {"circle", [&] { s.circle(3, 3, 2, 0); }},
+      {"paintPicture", [&] { s.paintPicture(dot, 0, 0); }},
+      {"drawText", [&] { s.drawText("a", {0, 0, 8, 6}, DT_SINGLELINE); }},
+      {"drawFocusRect", [&] { s.drawFocusRect({0, 0, 8, 6}); }},
+      {"drawEdge", [&] { s.drawEdge({0, 0, 8, 6}, 5, 15); }},
+      {"gradientFill rect", [&] { s.gradientFill(band, rect, 1); }},
+      {"gradientFill triangle", [&] { s.gradientFill(band, triangle); }},
+  };
+  for (const auto& [name, call] : drawing) {
+    const std::uint64_t before = s.revision();
+    call();
+    EXPECT_GT(s.revision(), before) << name;
+  }
+  const std::uint64_t settled = s.revision();
+  s.setForeColor(RGB(9, 9, 9));
+  s.setFillStyle(0);
+  s.setFontBold(true);
+  s.setScaleMode(ScaleMode::Twips);
+  (void)s.textWidth("abc");
+  (void)s.image();
+  s.refresh();
+  EXPECT_EQ(s.revision(), settled);
 }
 
 TEST(RasterSurface, CountsRefreshes) {

@@ -40,6 +40,10 @@ class RasterSurface final : public Surface {
   OLE_COLOR pixel(std::int32_t x, std::int32_t y) const { return toRgb(image().at(x, y)); }
   // How many times refresh() was called.
   std::int64_t refreshCount() const { return refreshes_; }
+  // Grows with every call that may change the pixels or the size: a host that shows the
+  // surface compares it with the number it last presented, since a control need not call
+  // refresh() after drawing (the up/down control's arrangement never does).
+  std::uint64_t revision() const { return revision_; }
 
   void setScaleMode(ScaleMode mode) override;
   ScaleMode scaleMode() const override { return mode_; }
@@ -228,6 +232,7 @@ class RasterSurface final : public Surface {
   Font font_;
   mutable std::shared_ptr<const RealFont> realised_;  // for font_, realised on first use
   std::int64_t refreshes_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace zolb::platform
