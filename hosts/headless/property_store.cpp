@@ -14,14 +14,15 @@ namespace zolb::headless {
 namespace {
 
 // Numbers compare by value whatever their type: a colour 0xFFFFFFFF equals the Long -1, a
-// Boolean True equals -1.
+// Boolean True equals -1. A Boolean counts by its 16-bit value, so a 1 is not left out as if
+// it were the default True.
 bool isNumeric(VarType t) {
   return t == VarType::Boolean || t == VarType::Long || t == VarType::Single ||
          t == VarType::Colour;
 }
 double numericValue(const Variant& v) {
   switch (v.type()) {
-    case VarType::Boolean: return std::get<Boolean>(v.storage()) ? -1 : 0;
+    case VarType::Boolean: return std::get<Boolean>(v.storage()).raw();
     case VarType::Long: return std::get<std::int32_t>(v.storage());
     case VarType::Single: return std::get<float>(v.storage());
     default: return static_cast<std::int32_t>(std::get<Colour>(v.storage()).value);

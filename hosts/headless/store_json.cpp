@@ -82,7 +82,9 @@ Json valueJson(const Variant& v) {
   const auto& s = v.storage();
   switch (v.type()) {
     case VarType::Empty: return nullptr;
-    case VarType::Boolean: return std::get<Boolean>(s) ? -1 : 0;
+    // A Boolean keeps its 16-bit value: a program may assign 1, which tests as True but is not
+    // True (-1) where a control compares with True, so writing it as -1 would change the face.
+    case VarType::Boolean: return std::get<Boolean>(s).raw();
     case VarType::Long: return std::get<std::int32_t>(s);
     case VarType::Single: return singleValue(std::get<float>(s));
     case VarType::Colour: return static_cast<std::int32_t>(std::get<Colour>(s).value);
@@ -101,8 +103,9 @@ Json valueJson(const Variant& v) {
 
 Variant valueFrom(std::string_view type, const Json& value) {
   if (type == "Boolean")
-    return Boolean(integerFrom(value, std::numeric_limits<std::int16_t>::min(),
-                               std::numeric_limits<std::int16_t>::max(), "Boolean") != 0);
+    return Boolean::fromRaw(static_cast<std::int16_t>(
+        integerFrom(value, std::numeric_limits<std::int16_t>::min(),
+                    std::numeric_limits<std::int16_t>::max(), "Boolean")));
   if (type == "Long")
     return static_cast<std::int32_t>(integerFrom(value, std::numeric_limits<std::int32_t>::min(),
                                                  std::numeric_limits<std::int32_t>::max(),

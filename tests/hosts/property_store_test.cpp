@@ -69,6 +69,8 @@ TEST(PropertyStoreWrite, LeavesOutValuesEqualToTheirDefault) {
        std::int32_t{-2147483633}, true},
       {"equal Booleans", Boolean(true), Boolean(true), true},
       {"different Booleans", Boolean(false), Boolean(true), false},
+      // A 1 tests as True but is not True (-1), so leaving it out would read back -1.
+      {"a Boolean 1 against True", Boolean::fromRaw(1), Boolean(true), false},
       {"a whole Single against a Long", 8.0f, std::int32_t{8}, true},
       {"a fractional Single", 8.25f, std::int32_t{8}, false},
       {"equal texts", "&Button", "&Button", true},
@@ -193,6 +195,7 @@ TEST(PropertyStoreJson, EveryTypeSurvivesAFileRoundTrip) {
   PropertyStore store("MarvoltCheckbox3", ambient());
   store.set("True", Boolean(true));
   store.set("False", Boolean(false));
+  store.set("One", Boolean::fromRaw(1));
   store.set("Long", std::int32_t{-2147483647 - 1});
   store.set("Colour", Colour{0x80000012u});
   store.set("Tenth", 0.1f);
@@ -221,6 +224,7 @@ TEST(PropertyStoreJson, EveryTypeSurvivesAFileRoundTrip) {
   EXPECT_EQ(value("True").type(), VarType::Boolean);
   EXPECT_EQ(std::get<Boolean>(value("True").storage()).raw(), -1);
   EXPECT_FALSE(value("False").toBoolean());
+  EXPECT_EQ(std::get<Boolean>(value("One").storage()).raw(), 1);  // not made True (-1)
   EXPECT_EQ(value("Long").toLong(), -2147483647 - 1);
   EXPECT_EQ(value("Colour").type(), VarType::Long);  // colours are stored as Longs
   EXPECT_EQ(value("Colour").toColour(), 0x80000012u);
