@@ -13,13 +13,14 @@
 #include <string_view>
 
 #include "harness.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "round_trip.h"
 #include "zolb/foundation/members.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zolb;
   using namespace zolb::headless;
+  using namespace zolb::host;
   const std::string_view json(reinterpret_cast<const char*>(data), size);
   PropertyStore stored;
   try {

@@ -8,14 +8,14 @@
 
 #include "button/marvolt_button3.h"
 #include "checkbox/marvolt_checkbox3.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "switching/switching_button3.h"
 
 namespace zolb::fuzz {
 namespace {
 
 using headless::HostedControl;
-using headless::PropertyStore;
+using host::PropertyStore;
 
 // The interaction flags of the button-like classes, or nothing for the others.
 const button::InteractionState* interactionOf(Control& control) {
@@ -214,7 +214,7 @@ HostedControl& readBack(headless::Host& host, std::string_view className, Size s
   PropertyStore stored;
   try {
     stored = PropertyStore::fromJson(json);
-  } catch (const headless::StoreFormatError& e) {
+  } catch (const host::StoreFormatError& e) {
     fail(std::string("a written set does not read back: ") + e.what());
   }
   HostedControl& fresh = host.create(className, "reread", size.w, size.h);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/file_io.h"
+#include "core/file_io.h"
 #include "usage_error.h"
 #include "zolb/foundation/errors.h"
 #include "zolb/platform/pictures.h"
@@ -15,7 +15,7 @@ namespace zolb::cli {
 void writeOutputs(const OutputPaths& paths, const platform::Image* image,
                   const std::function<std::string()>& savedText) {
   try {
-    std::vector<headless::StagedFile> staged;
+    std::vector<host::StagedFile> staged;
     staged.reserve(2);
     if (paths.png) {
       std::vector<std::uint8_t> bytes;
@@ -29,7 +29,7 @@ void writeOutputs(const OutputPaths& paths, const platform::Image* image,
                                                        bytes.size()));
     }
     if (paths.save) staged.emplace_back(*paths.save, savedText());
-    headless::commitAll(staged);
+    host::commitAll(staged);
   } catch (const HostError& e) {
     throw UsageError(e.what());
   }
@@ -37,10 +37,10 @@ void writeOutputs(const OutputPaths& paths, const platform::Image* image,
 
 void writeFiles(const std::vector<std::pair<std::string, std::string>>& files) {
   try {
-    std::vector<headless::StagedFile> staged;
+    std::vector<host::StagedFile> staged;
     staged.reserve(files.size());
     for (const auto& [path, text] : files) staged.emplace_back(path, text);
-    headless::commitAll(staged);
+    host::commitAll(staged);
   } catch (const HostError& e) {
     throw UsageError(e.what());
   }

@@ -15,7 +15,7 @@
 #include "commands.h"
 #include "headless/host.h"
 #include "headless/page_host.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "outputs.h"
 #include "session.h"
 #include "usage_error.h"
@@ -35,7 +35,7 @@ struct PageStep {
   std::string text;     // --text TEXT, --type KEYS (decoded), --select FILE, --save DIR
   std::int32_t number = 0;  // --check value, --choose index
   char separator = '.';
-  std::shared_ptr<headless::PropertyStore> store;  // --select
+  std::shared_ptr<host::PropertyStore> store;  // --select
 };
 
 // Answers a page's questions while the command checks its element names; it is never asked.
@@ -177,13 +177,13 @@ class PageCommand {
   }
 
   // Reads a stored set and checks that its class names this page.
-  std::shared_ptr<headless::PropertyStore> loadSelection(std::string_view path) {
+  std::shared_ptr<host::PropertyStore> loadSelection(std::string_view path) {
     const std::string file(path);
-    std::shared_ptr<headless::PropertyStore> store;
+    std::shared_ptr<host::PropertyStore> store;
     try {
-      store = std::make_shared<headless::PropertyStore>(
-          headless::PropertyStore::fromJson(readFile(file), host_.ambientFont()));
-    } catch (const headless::StoreFormatError& e) {
+      store = std::make_shared<host::PropertyStore>(
+          host::PropertyStore::fromJson(readFile(file), host_.ambientFont()));
+    } catch (const host::StoreFormatError& e) {
       throw UsageError("\"" + file + "\" is not a well-formed stored set: " + e.what());
     }
     const std::string& className = store->className();
@@ -323,7 +323,7 @@ class PageCommand {
     const auto& selection = site_.selection();
     for (std::size_t i = 0; i < selection.size(); ++i) {
       headless::HostedControl& hosted = *selection[i];
-      headless::PropertyStore store(std::string(hosted.control().classInfo().name),
+      host::PropertyStore store(std::string(hosted.control().classInfo().name),
                                     host_.ambientFont());
       if (!hosted.writeProperties(store))
         throw UsageError("not saved: WriteProperties of selected control " + std::to_string(i) +

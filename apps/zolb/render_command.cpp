@@ -161,11 +161,11 @@ void runStep(headless::HostedControl& hosted, const Step& step, TracePrinter& tr
 
 int runRender(Arguments args) {
   const RenderOptions o = parseOptions(args);
-  std::optional<headless::PropertyStore> loaded;
+  std::optional<host::PropertyStore> loaded;
   if (o.load) {
     try {
-      loaded = headless::PropertyStore::fromJson(readFile(*o.load), o.ambientFont);
-    } catch (const headless::StoreFormatError& e) {
+      loaded = host::PropertyStore::fromJson(readFile(*o.load), o.ambientFont);
+    } catch (const host::StoreFormatError& e) {
       throw UsageError("\"" + *o.load + "\" is not a well-formed stored set: " + e.what());
     }
     if (loaded->className() != o.info->name)
@@ -187,7 +187,7 @@ int runRender(Arguments args) {
   deliverEvent(hosted, "Resize", trace);
   for (const Step& step : o.steps) runStep(hosted, step, trace);
 
-  std::optional<headless::PropertyStore> saved;
+  std::optional<host::PropertyStore> saved;
   if (o.outputs.save) saved = collectProperties(hosted, o.ambientFont, trace);
   std::optional<platform::Image> image;
   if (o.outputs.png) image = hosted.compose();

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "headless/host_event.h"
+#include "core/host_event.h"
 #include "usage_error.h"
 #include "zolb/foundation/errors.h"
 
@@ -21,16 +21,16 @@ void TracePrinter::flush() {
 }
 
 void checkEvent(const ClassInfo& info, std::string_view event) {
-  headless::HostEvent parsed;
+  host::HostEvent parsed;
   try {
-    parsed = headless::parseHostEvent(event);
+    parsed = host::parseHostEvent(event);
   } catch (const std::invalid_argument& e) {
     // The host's message names the event and what is wrong with it.
     throw UsageError(e.what());
   }
-  if (headless::isMethod(parsed.kind) && info.find(headless::eventName(parsed.kind)) == nullptr)
+  if (host::isMethod(parsed.kind) && info.find(host::eventName(parsed.kind)) == nullptr)
     throw UsageError("unknown event \"" + std::string(event) + "\": " + std::string(info.name) +
-                     " has no method " + std::string(headless::eventName(parsed.kind)));
+                     " has no method " + std::string(host::eventName(parsed.kind)));
 }
 
 void deliverEvent(headless::HostedControl& hosted, std::string_view event, TracePrinter& trace) {
@@ -38,9 +38,9 @@ void deliverEvent(headless::HostedControl& hosted, std::string_view event, Trace
   trace.flush();
 }
 
-headless::PropertyStore collectProperties(headless::HostedControl& hosted, Font ambientFont,
+host::PropertyStore collectProperties(headless::HostedControl& hosted, Font ambientFont,
                                           TracePrinter& trace) {
-  headless::PropertyStore store(std::string(hosted.control().classInfo().name),
+  host::PropertyStore store(std::string(hosted.control().classInfo().name),
                                 std::move(ambientFont));
   const bool complete = hosted.writeProperties(store);
   trace.flush();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "headless/host.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "zolb/foundation/members.h"
 
 namespace zolb::cli {
@@ -34,7 +34,7 @@ void deliverEvent(headless::HostedControl& hosted, std::string_view event, Trace
 
 // WriteProperties into a new stored set. A control that reports an error while writing would
 // leave an incomplete set, so that is refused (UsageError) rather than saved.
-headless::PropertyStore collectProperties(headless::HostedControl& hosted, Font ambientFont,
+host::PropertyStore collectProperties(headless::HostedControl& hosted, Font ambientFont,
                                           TracePrinter& trace);
 
 // The whole content of a file; UsageError naming the file when it cannot be read.

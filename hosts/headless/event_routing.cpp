@@ -6,10 +6,10 @@
 
 namespace zolb::headless {
 
-using Kind = HostEvent::Kind;
+using Kind = host::HostEvent::Kind;
 
 void Node::deliver(std::string_view text) {
-  const HostEvent e = parseHostEvent(text);
+  const host::HostEvent e = host::parseHostEvent(text);
   switch (e.kind) {
     case Kind::MouseDown:
     case Kind::MouseMove:
@@ -130,7 +130,7 @@ void Node::key(Kind kind, std::int32_t code, std::int32_t shift, bool self) {
 }
 
 void Node::invokeMethod(Kind kind) {
-  const std::string_view method = eventName(kind);
+  const std::string_view method = host::eventName(kind);
   const MemberInfo* member = control_->classInfo().find(method);
   if (member == nullptr || member->kind != MemberInfo::Kind::Method)
     throw UnknownMemberError(className_ + " has no method \"" + std::string(method) + "\"");

@@ -4,10 +4,10 @@
 #include <set>
 #include <utility>
 
-#include "headless/file_io.h"
-#include "headless/host_event.h"
-#include "headless/json_text.h"
-#include "headless/store_json.h"
+#include "core/file_io.h"
+#include "core/host_event.h"
+#include "core/json_text.h"
+#include "core/store_json.h"
 #include "zolb/foundation/errors.h"
 #include "zolb/platform/system_colors.h"
 #include "zolb/platform/text.h"
@@ -19,7 +19,7 @@ namespace {
   throw FormFormatError(where.empty() ? what : where + ": " + what);
 }
 
-const Json* member(const Json& object, const char* name, const std::string& where,
+const host::Json* member(const host::Json& object, const char* name, const std::string& where,
                    bool required) {
   const auto it = object.find(name);
   if (it != object.end()) return &*it;
@@ -27,7 +27,7 @@ const Json* member(const Json& object, const char* name, const std::string& wher
   return nullptr;
 }
 
-void onlyMembers(const Json& object, std::initializer_list<std::string_view> names,
+void onlyMembers(const host::Json& object, std::initializer_list<std::string_view> names,
                  const std::string& where) {
   for (const auto& [name, value] : object.items()) {
     bool known = false;
@@ -36,26 +36,26 @@ void onlyMembers(const Json& object, std::initializer_list<std::string_view> nam
   }
 }
 
-std::int64_t integer(const Json& value, std::int64_t lo, std::int64_t hi,
+std::int64_t integer(const host::Json& value, std::int64_t lo, std::int64_t hi,
                      const std::string& where) {
   const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
   if (!value.is_number_integer())
-    fail(where, "an integer from " + range + ", not " + describeJson(value));
+    fail(where, "an integer from " + range + ", not " + host::describeJson(value));
   if ((value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) ||
       (!value.is_number_unsigned() &&
        (value.get<std::int64_t>() < lo || value.get<std::int64_t>() > hi)))
-    fail(where, describeJson(value) + " is outside " + range);
+    fail(where, host::describeJson(value) + " is outside " + range);
   return value.get<std::int64_t>();
 }
 
-std::int32_t int32(const Json& object, const char* name, const std::string& where) {
+std::int32_t int32(const host::Json& object, const char* name, const std::string& where) {
   return static_cast<std::int32_t>(integer(*member(object, name, where, true),
                                            std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max(),
                                            where + "." + name));
 }
 
-std::string text(const Json& value, const std::string& where) {
+std::string text(const host::Json& value, const std::string& where) {
   if (!value.is_string()) fail(where, "a JSON string, not " + std::string(value.type_name()));
   return value.get<std::string>();
 }
@@ -73,7 +73,7 @@ std::string controlWhere(std::size_t i, const std::string& name) {
   return name.empty() ? where : where + " (" + name + ")";
 }
 
-FormControl readControl(const Json& value, const std::string& at, const FontDesc& ambient) {
+FormControl readControl(const host::Json& value, const std::string& at, const FontDesc& ambient) {
   if (!value.is_object()) fail(at, "a control is a JSON object");
   onlyMembers(value,
               {"class", "name", "left", "top", "width", "height", "properties", "events"}, at);
@@ -88,20 +88,20 @@ FormControl readControl(const Json& value, const std::string& at, const FontDesc
   c.height = int32(value, "height", where);
   checkSize(c.width, c.height, where);
 
-  if (const Json* properties = member(value, "properties", where, false)) {
+  if (const host::Json* properties = member(value, "properties", where, false)) {
     try {
-      c.properties = storeFromJson(*properties, makeFont(ambient));
-    } catch (const StoreFormatError& e) {
+      c.properties = host::storeFromJson(*properties, makeFont(ambient));
+    } catch (const host::StoreFormatError& e) {
       fail(where + ".properties", e.what());
     }
     if (c.properties.className() != c.className)
       fail(where + ".properties",
            "a stored set of " + c.properties.className() + ", not of " + c.className);
   } else {
-    c.properties = PropertyStore(c.className, makeFont(ambient));
+    c.properties = host::PropertyStore(c.className, makeFont(ambient));
   }
 
-  if (const Json* events = member(value, "events", where, false)) {
+  if (const host::Json* events = member(value, "events", where, false)) {
     if (!events->is_array()) fail(where + ".events", "a JSON array of event texts");
     const ClassInfo* info = findClass(c.className);
     c.events.emplace();
@@ -109,10 +109,10 @@ FormControl readControl(const Json& value, const std::string& at, const FontDesc
       const std::string eventWhere = where + ".events[" + std::to_string(i) + "]";
       const std::string event = text((*events)[i], eventWhere);
       try {
-        const HostEvent parsed = parseHostEvent(event);
-        if (info != nullptr && isMethod(parsed.kind) &&
-            info->find(eventName(parsed.kind)) == nullptr)
-          fail(eventWhere, c.className + " has no method " + std::string(eventName(parsed.kind)));
+        const host::HostEvent parsed = host::parseHostEvent(event);
+        if (info != nullptr && host::isMethod(parsed.kind) &&
+            info->find(host::eventName(parsed.kind)) == nullptr)
+          fail(eventWhere, c.className + " has no method " + std::string(host::eventName(parsed.kind)));
       } catch (const std::invalid_argument& e) {
         fail(eventWhere, e.what());
       }
@@ -122,31 +122,31 @@ FormControl readControl(const Json& value, const std::string& at, const FontDesc
   return c;
 }
 
-FormDocument formFromJson(const Json& doc) {
+FormDocument formFromJson(const host::Json& doc) {
   if (!doc.is_object()) fail("", "the form is not a JSON object");
   onlyMembers(doc, {"format", "width", "height", "backColor", "ambientFont", "title", "controls"},
               "");
-  const Json& format = *member(doc, "format", "", true);
-  if (format != 1) fail("format", describeJson(format) + " is not supported (only 1)");
+  const host::Json& format = *member(doc, "format", "", true);
+  if (format != 1) fail("format", host::describeJson(format) + " is not supported (only 1)");
   FormDocument form;
   form.width = int32(doc, "width", "form");
   form.height = int32(doc, "height", "form");
   checkSize(form.width, form.height, "form");
-  if (const Json* back = member(doc, "backColor", "", false))
+  if (const host::Json* back = member(doc, "backColor", "", false))
     // A colour may also be spelt unsigned (2147483663 for the system colour 0x8000000F).
     form.backColor = static_cast<OLE_COLOR>(
         integer(*back, std::numeric_limits<std::int32_t>::min(),
                 std::numeric_limits<std::uint32_t>::max(), "backColor"));
-  if (const Json* font = member(doc, "ambientFont", "", false)) {
+  if (const host::Json* font = member(doc, "ambientFont", "", false)) {
     try {
-      form.ambientFont = fontFromJson(*font);
+      form.ambientFont = host::fontFromJson(*font);
     } catch (const std::invalid_argument& e) {
       fail("ambientFont", e.what());
     }
   }
-  if (const Json* title = member(doc, "title", "", false)) form.title = text(*title, "title");
+  if (const host::Json* title = member(doc, "title", "", false)) form.title = text(*title, "title");
 
-  const Json* controls = member(doc, "controls", "", false);
+  const host::Json* controls = member(doc, "controls", "", false);
   if (controls == nullptr) return form;
   if (!controls->is_array()) fail("controls", "a JSON array of controls");
   std::set<std::string, std::less<>> names;
@@ -166,9 +166,9 @@ FormDocument formFromJson(const Json& doc) {
   return form;
 }
 
-Json ambientFontJson(const FontDesc& font) {
+host::Json ambientFontJson(const FontDesc& font) {
   // Only the attributes that are set, as a form is usually written by hand.
-  Json j = fontToJson(font);
+  host::Json j = host::fontToJson(font);
   for (const char* flag : {"bold", "italic", "underline", "strikethru"})
     if (!j[flag].get<bool>()) j.erase(flag);
   return j;
@@ -177,17 +177,17 @@ Json ambientFontJson(const FontDesc& font) {
 }  // namespace
 
 FormDocument parseForm(std::string_view json) {
-  Json doc;
+  host::Json doc;
   try {
-    doc = parseJsonText(json);
-  } catch (const JsonTextError& e) {
+    doc = host::parseJsonText(json);
+  } catch (const host::JsonTextError& e) {
     throw FormFormatError(e.what());
   }
   return formFromJson(doc);
 }
 
 FormDocument loadForm(const std::string& path) {
-  const std::string content = readTextFile(path);
+  const std::string content = host::readTextFile(path);
   try {
     return parseForm(content);
   } catch (const FormFormatError& e) {
@@ -199,18 +199,18 @@ std::string formToJson(const FormDocument& form) {
   std::string out = "{\"format\": 1, \"width\": " + std::to_string(form.width) +
                     ", \"height\": " + std::to_string(form.height) + ", \"backColor\": " +
                     std::to_string(static_cast<std::int32_t>(form.backColor)) + ",\n";
-  out += " \"ambientFont\": " + compactJson(ambientFontJson(form.ambientFont)) + ",\n";
-  if (form.title) out += " \"title\": " + compactJson(*form.title) + ",\n";
+  out += " \"ambientFont\": " + host::compactJson(ambientFontJson(form.ambientFont)) + ",\n";
+  if (form.title) out += " \"title\": " + host::compactJson(*form.title) + ",\n";
   out += " \"controls\": [";
   for (std::size_t i = 0; i < form.controls.size(); ++i) {
     const FormControl& c = form.controls[i];
     out += i == 0 ? "\n" : ",\n";
-    out += "   {\"class\": " + compactJson(c.className) + ", \"name\": " + compactJson(c.name) +
+    out += "   {\"class\": " + host::compactJson(c.className) + ", \"name\": " + host::compactJson(c.name) +
            ", \"left\": " + std::to_string(c.left) + ", \"top\": " + std::to_string(c.top) +
            ", \"width\": " + std::to_string(c.width) + ", \"height\": " +
            std::to_string(c.height) + ",\n";
-    out += "    \"properties\": " + formatStore(c.properties, "    ");
-    if (c.events) out += ",\n    \"events\": " + compactJson(*c.events);
+    out += "    \"properties\": " + host::formatStore(c.properties, "    ");
+    if (c.events) out += ",\n    \"events\": " + host::compactJson(*c.events);
     out += "}";
   }
   if (!form.controls.empty()) out += "\n ";
@@ -219,7 +219,7 @@ std::string formToJson(const FormDocument& form) {
 }
 
 void saveForm(const FormDocument& form, const std::string& path) {
-  writeFileAtomically(path, formToJson(form));
+  host::writeFileAtomically(path, formToJson(form));
 }
 
 LoadedForm::LoadedForm(Host& host, FormDocument form, bool keepStoredSets)
@@ -242,7 +242,7 @@ LoadedForm::LoadedForm(Host& host, FormDocument form, bool keepStoredSets)
     hosted->readProperties(c.properties);
     hosted->deliver("Resize");
     if (keepStoredSets_) {
-      PropertyStore stored(c.className, host_.ambientFont());
+      host::PropertyStore stored(c.className, host_.ambientFont());
       kept_.push_back(hosted->writeProperties(stored) ? std::optional(std::move(stored))
                                                       : std::nullopt);
     }

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "headless/host.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "zolb/platform/image.h"
 
 namespace zolb::headless {
@@ -36,7 +36,7 @@ struct FormControl {
   std::string className;
   std::string name;
   std::int32_t left = 0, top = 0, width = 0, height = 0;  // pixels on the form
-  PropertyStore properties;
+  host::PropertyStore properties;
   std::optional<std::vector<std::string>> events;
 };
 
@@ -86,7 +86,7 @@ class LoadedForm {
   Host& host_;
   FormDocument form_;
   std::vector<HostedControl*> controls_;
-  std::vector<std::optional<PropertyStore>> kept_;  // per control; empty when writing failed
+  std::vector<std::optional<host::PropertyStore>> kept_;  // per control; empty when writing failed
   bool keepStoredSets_;
 };
 

@@ -12,7 +12,7 @@
 
 #include "headless/checked_surface.h"
 #include "headless/host.h"
-#include "headless/host_event.h"
+#include "core/host_event.h"
 #include "headless/host_state.h"
 #include "zolb/foundation/errors.h"
 
@@ -61,12 +61,12 @@ class Node final : public HostedControl {
                  PropertyBag* storedSet);
 
   // Event routing, with this node as the control the event was delivered to.
-  void mouse(HostEvent::Kind kind, std::int32_t button, std::int32_t shift, float x, float y,
+  void mouse(host::HostEvent::Kind kind, std::int32_t button, std::int32_t shift, float x, float y,
              bool self);
-  void click(HostEvent::Kind kind, bool self);
-  void key(HostEvent::Kind kind, std::int32_t code, std::int32_t shift, bool self);
+  void click(host::HostEvent::Kind kind, bool self);
+  void key(host::HostEvent::Kind kind, std::int32_t code, std::int32_t shift, bool self);
   void moveFocus();
-  void invokeMethod(HostEvent::Kind kind);
+  void invokeMethod(host::HostEvent::Kind kind);
   Node& hitTest(double x, double y);
   Node& focusedLeaf();
   static void giveFocus(Node& node);

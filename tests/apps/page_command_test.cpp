@@ -5,7 +5,7 @@
 #include <string>
 
 #include "apps/zolb_runner.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 namespace zolb::testing {
 namespace {
@@ -15,7 +15,7 @@ bool has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 Variant stored(const std::string& path, std::string_view key, const Variant& otherwise) {
-  headless::PropertyStore store = headless::PropertyStore::load(path);
+  host::PropertyStore store = host::PropertyStore::load(path);
   return store.has(key) ? store.read(key, otherwise) : otherwise;
 }
 

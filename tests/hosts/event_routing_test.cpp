@@ -2,7 +2,7 @@
 // container's embedded controls by capture, pressed button, pointer position and focus.
 #include <gtest/gtest.h>
 
-#include "headless/host_event.h"
+#include "core/host_event.h"
 #include "probe_control.h"
 #include "zolb/foundation/errors.h"
 
@@ -10,7 +10,7 @@ namespace zolb::host_test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using headless::HostEvent;
+using host::HostEvent;
 
 TEST(HostEventText, ParsesEveryFormWithItsArguments) {
   struct Case {
@@ -31,7 +31,7 @@ TEST(HostEventText, ParsesEveryFormWithItsArguments) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const HostEvent e = headless::parseHostEvent(c.text);
+    const HostEvent e = host::parseHostEvent(c.text);
     EXPECT_EQ(e.kind, c.kind);
     EXPECT_EQ(e.self, c.self);
     EXPECT_EQ(e.button, c.button);
@@ -63,7 +63,7 @@ TEST(HostEventText, RefusesMalformedEventsSayingWhy) {
   for (const auto& [text, why] : cases) {
     SCOPED_TRACE(text);
     try {
-      headless::parseHostEvent(text);
+      host::parseHostEvent(text);
       ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& e) {
       EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "headless/host.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "probe_control.h"
 #include "zolb/foundation/errors.h"
 
@@ -219,7 +219,7 @@ TEST_F(InjectedHostTest, ConstQueriesOfTheSurfaceAreCountedAndCanFail) {
 
 TEST_F(InjectedHostTest, StoreReadsAndWritesOfTheLifeCycleCallsCanFail) {
   auto& hosted = place("ProbeControl", 4, 3);
-  headless::PropertyStore store("ProbeControl");
+  host::PropertyStore store("ProbeControl");
   store.set("Caption", "stored");
   store.set("Level", std::int32_t{3});
 
@@ -232,7 +232,7 @@ TEST_F(InjectedHostTest, StoreReadsAndWritesOfTheLifeCycleCallsCanFail) {
 
   host_.clearTrace();
   host_.failures().failNth("write", 1);
-  headless::PropertyStore out("ProbeControl");
+  host::PropertyStore out("ProbeControl");
   EXPECT_FALSE(hosted.writeProperties(out));
   EXPECT_EQ(host_.trace(),
             (std::vector<std::string>{"error WriteProperties: key \"Caption\": injected failure of write"}));

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "headless/form.h"
-#include "headless/json_text.h"
-#include "headless/property_store.h"
+#include "core/json_text.h"
+#include "core/property_store.h"
 
 namespace zolb::host_test {
 namespace {
 
-using headless::Json;
+using host::Json;
 
 std::string nested(int levels, const std::string& inner = "") {
   return std::string(levels, '[') + inner + std::string(levels, ']');
@@ -29,18 +29,18 @@ std::string errorOf(Read read) {
 }
 
 TEST(JsonNesting, DocumentsDeeperThanTheLimitAreRefusedNamingIt) {
-  EXPECT_NO_THROW(headless::parseJsonText(nested(headless::kMaxJsonDepth)));
-  EXPECT_THROW(headless::parseJsonText(nested(headless::kMaxJsonDepth + 1)),
-               headless::JsonTextError);
-  EXPECT_THROW(headless::parseJsonText("{\"a\": " + nested(headless::kMaxJsonDepth) + "}"),
-               headless::JsonTextError);
+  EXPECT_NO_THROW(host::parseJsonText(nested(host::kMaxJsonDepth)));
+  EXPECT_THROW(host::parseJsonText(nested(host::kMaxJsonDepth + 1)),
+               host::JsonTextError);
+  EXPECT_THROW(host::parseJsonText("{\"a\": " + nested(host::kMaxJsonDepth) + "}"),
+               host::JsonTextError);
 
   const std::string deep = nested(100000);
   const std::string form = errorOf<headless::FormFormatError>([&] {
     headless::parseForm("{\"format\": 1, \"width\": " + deep + ", \"height\": 10}");
   });
-  const std::string set = errorOf<headless::StoreFormatError>([&] {
-    headless::PropertyStore::fromJson(
+  const std::string set = errorOf<host::StoreFormatError>([&] {
+    host::PropertyStore::fromJson(
         "{\"format\": 1, \"class\": \"X\", \"values\": [{\"key\": \"A\", \"type\": \"Long\", "
         "\"value\": " + deep + "}]}",
         {});
@@ -58,8 +58,8 @@ TEST(JsonNesting, MessagesShowAValueInAFewWords) {
   EXPECT_NE(form.find("not an array"), std::string::npos) << form;
   EXPECT_LT(form.size(), 100u) << form;
 
-  const std::string set = errorOf<headless::StoreFormatError>([&] {
-    headless::PropertyStore::fromJson("{\"format\": {\"v\": " + deep + "}, \"class\": \"X\"}",
+  const std::string set = errorOf<host::StoreFormatError>([&] {
+    host::PropertyStore::fromJson("{\"format\": {\"v\": " + deep + "}, \"class\": \"X\"}",
                                       {});
   });
   EXPECT_NE(set.find("format an object is not supported"), std::string::npos) << set;
@@ -80,7 +80,7 @@ TEST(JsonNesting, DescribedValues) {
       {Json::array({1, 2}), "an array"},
       {Json::object({{"a", 1}}), "an object"},
   };
-  for (const auto& [value, shown] : cases) EXPECT_EQ(headless::describeJson(value), shown);
+  for (const auto& [value, shown] : cases) EXPECT_EQ(host::describeJson(value), shown);
 }
 
 }  // namespace

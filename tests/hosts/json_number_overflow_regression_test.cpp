@@ -5,7 +5,7 @@
 #include <string>
 
 #include "headless/form.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 namespace zolb::host_test {
 namespace {
@@ -15,9 +15,9 @@ TEST(JsonNumberOverflow, AStoredSetWithAHugeNumberIsRefusedAsMalformed) {
     const std::string json = std::string(R"({"format": 1, "class": "MarvoltButton3", "values": [
         {"key": "BtnStyle", "type": "Long", "value": )") + number + "}]}";
     try {
-      headless::PropertyStore::fromJson(json);
+      host::PropertyStore::fromJson(json);
       ADD_FAILURE() << number << " was read";
-    } catch (const headless::StoreFormatError& e) {
+    } catch (const host::StoreFormatError& e) {
       EXPECT_NE(std::string(e.what()).find("overflow"), std::string::npos) << e.what();
     }
   }

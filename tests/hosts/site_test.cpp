@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "probe_control.h"
 #include "zolb/foundation/errors.h"
 
@@ -205,7 +205,7 @@ TEST_F(SiteTest, AnEmbeddedControlIsLoadedFromItsDesignedSetOrElseInitialised) {
   // A container whose fixed layout stores a caption for its first embedded control only.
   struct Designed final : Probe {
     Designed(Site& site, Log& log) : Probe(site, log) {
-      headless::PropertyStore layout("ProbeControl");
+      host::PropertyStore layout("ProbeControl");
       layout.set("Caption", "designed");
       site.addEmbeddedControl("ProbeControl", "stored", {}, &layout);
       site.addEmbeddedControl("ProbeControl", "plain", {});

@@ -1,7 +1,7 @@
 // A new button's values and the stored set: key orders, types and defaults as read and written,
 // failures, and a set written and read back through the host's property store.
 #include "button_fixture.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 namespace zolb::button_test {
 namespace {
@@ -144,7 +144,7 @@ TEST_F(ButtonPersistence, ReadKeysAndDefaultsInOrder) {
 TEST_F(ButtonPersistence, AnEmptySetYieldsTheReadDefaults) {
   host_.setAmbientFont(makeFont({"Tahoma", 9.75f, false, true, true, false}));
   hosted_ = &host_.create("MarvoltButton3", "btn", 75, 23);
-  headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
+  host::PropertyStore store("MarvoltButton3", host_.ambientFont());
   ASSERT_TRUE(hosted().readProperties(store));
   EXPECT_EQ(button().ForeColor(), 0u);
   EXPECT_EQ(button().BackColor(), 0xE3DFE0u);
@@ -191,12 +191,12 @@ TEST_F(ButtonPersistence, WrittenSetReadsBackEveryProperty) {
       {.name = "Courier", .size = 9.75f, .bold = true, .italic = true, .strikethrough = true}));
   b.setPicture(makePicture(PictureData::Kind::Bitmap, 2, 1, {0xFF102030u, 0x80405060u}));
 
-  headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
+  host::PropertyStore store("MarvoltButton3", host_.ambientFont());
   ASSERT_TRUE(hosted().writeProperties(store));
-  const auto reloaded = headless::PropertyStore::fromJson(store.toJson(), host_.ambientFont());
+  const auto reloaded = host::PropertyStore::fromJson(store.toJson(), host_.ambientFont());
 
   auto& copy = host_.create("MarvoltButton3", "copy", 75, 23);
-  ASSERT_TRUE(copy.readProperties(const_cast<headless::PropertyStore&>(reloaded)));
+  ASSERT_TRUE(copy.readProperties(const_cast<host::PropertyStore&>(reloaded)));
   auto& c = dynamic_cast<MarvoltButton3&>(copy.control());
   EXPECT_EQ(c.ForeColor(), RGB(10, 20, 30));
   EXPECT_EQ(c.BackColor(), 0x80000010u);
@@ -221,7 +221,7 @@ TEST_F(ButtonPersistence, WrittenSetReadsBackEveryProperty) {
 
 TEST_F(ButtonPersistence, ANewButtonStoresOnlyWhatDiffersFromTheWriteDefaults) {
   place();
-  headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
+  host::PropertyStore store("MarvoltButton3", host_.ambientFont());
   ASSERT_TRUE(hosted().writeProperties(store));
   std::vector<std::string> keys;
   for (const auto& [k, v] : store.values()) keys.push_back(k);
@@ -230,7 +230,7 @@ TEST_F(ButtonPersistence, ANewButtonStoresOnlyWhatDiffersFromTheWriteDefaults) {
 
 TEST_F(ButtonPersistence, ReadingStopsAtTheFirstFailureWithEarlierValuesApplied) {
   hosted_ = &host_.create("MarvoltButton3", "btn", 75, 23);
-  headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
+  host::PropertyStore store("MarvoltButton3", host_.ambientFont());
   store.set("ForeColor", Colour{RGB(1, 1, 1)});
   store.set("BackColor", Colour{RGB(2, 2, 2)});
   store.set("Alignment", 2);
@@ -244,7 +244,7 @@ TEST_F(ButtonPersistence, ReadingStopsAtTheFirstFailureWithEarlierValuesApplied)
 
 TEST_F(ButtonPersistence, AStoredValueOfTheWrongTypeStopsReading) {
   hosted_ = &host_.create("MarvoltButton3", "btn", 75, 23);
-  headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
+  host::PropertyStore store("MarvoltButton3", host_.ambientFont());
   store.set("BtnStyle", "Vista");
   store.set("Caption", "never read");
   EXPECT_FALSE(hosted().readProperties(store));
@@ -254,7 +254,7 @@ TEST_F(ButtonPersistence, AStoredValueOfTheWrongTypeStopsReading) {
 TEST_F(ButtonPersistence, WritingStopsAtTheFirstFailure) {
   place();
   host_.failures().failNth("write", 5);
-  headless::PropertyStore store("MarvoltButton3", host_.ambientFont());
+  host::PropertyStore store("MarvoltButton3", host_.ambientFont());
   EXPECT_FALSE(hosted().writeProperties(store));
   std::vector<std::string> keys;
   for (const auto& [k, v] : store.values()) keys.push_back(k);

@@ -1,13 +1,13 @@
 // A new check box's values, the stored set it writes, and loading it back: key order,
 // defaults, precedence between keys, and skipping a failing key.
 #include "checkbox_fixture.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 namespace zolb::testing {
 namespace {
 
 using Trace = std::vector<std::string>;
-using headless::PropertyStore;
+using host::PropertyStore;
 
 class PersistenceTest : public CheckboxTest {
  protected:

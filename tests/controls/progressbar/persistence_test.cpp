@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "bar_fixture.h"
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 namespace zolb::testing {
 namespace {
 
 using ProgressbarPersistence = BarTest;
 
-std::vector<std::string> keysOf(const headless::PropertyStore& store) {
+std::vector<std::string> keysOf(const host::PropertyStore& store) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : store.values()) keys.push_back(key);
   return keys;
@@ -20,7 +20,7 @@ std::vector<std::string> keysOf(const headless::PropertyStore& store) {
 
 TEST_F(ProgressbarPersistence, FreshControlStoresOnlyWertWhoseStoreDefaultDiffers) {
   place();
-  headless::PropertyStore store("MarvoltProgressbar3");
+  host::PropertyStore store("MarvoltProgressbar3");
   bar().WriteProperties(store);
   ASSERT_EQ(keysOf(store), std::vector<std::string>{"Wert"});
   EXPECT_EQ(store.values()[0].second.toLong(), 50);
@@ -39,7 +39,7 @@ TEST_F(ProgressbarPersistence, WritesEveryKeyInOrderWithColoursAsLongs) {
   b.setBarBorderColor(0x0000FF);
   b.setBarUsePicture(true);
   b.setBarPicture(makePicture(PictureData::Kind::Bitmap, 1, 1, {0xFF112233u}));
-  headless::PropertyStore store("MarvoltProgressbar3");
+  host::PropertyStore store("MarvoltProgressbar3");
   b.WriteProperties(store);
   const std::vector<std::string> order{"BackColor", "BarBreite", "BarColor",  "Min",
                                        "Max",       "BarBorderStyle", "BarColorUser",
@@ -65,10 +65,10 @@ TEST_F(ProgressbarPersistence, RoundTripRestoresEverySettingIncludingAPositiveMi
   b.setBarUsePicture(true);
   const Picture picture = makePicture(PictureData::Kind::Bitmap, 2, 1, {0xFF0000FFu, 0xFFFF0000u});
   b.setBarPicture(picture);
-  headless::PropertyStore saved("MarvoltProgressbar3");
+  host::PropertyStore saved("MarvoltProgressbar3");
   b.WriteProperties(saved);
   // Through the document, as a file would carry it.
-  headless::PropertyStore loaded = headless::PropertyStore::fromJson(saved.toJson());
+  host::PropertyStore loaded = host::PropertyStore::fromJson(saved.toJson());
 
   auto& other = host_.create("MarvoltProgressbar3", "copy", 176, 15);
   other.control().ReadProperties(loaded);
@@ -88,7 +88,7 @@ TEST_F(ProgressbarPersistence, RoundTripRestoresEverySettingIncludingAPositiveMi
 }
 
 TEST_F(ProgressbarPersistence, ReadAppliesKeysInOrderAndRestoresMinAfterMax) {
-  headless::PropertyStore store("MarvoltProgressbar3");
+  host::PropertyStore store("MarvoltProgressbar3");
   store.set("Min", Variant(std::int32_t{30}));
   store.set("Max", Variant(std::int32_t{80}));
   hosted_ = &host_.create("MarvoltProgressbar3", "bar", 176, 15);
@@ -104,7 +104,7 @@ TEST_F(ProgressbarPersistence, ReadAppliesKeysInOrderAndRestoresMinAfterMax) {
 }
 
 TEST_F(ProgressbarPersistence, ReadOfAnEmptySetGivesTheStoreDefaults) {
-  headless::PropertyStore store("MarvoltProgressbar3");
+  host::PropertyStore store("MarvoltProgressbar3");
   hosted_ = &host_.create("MarvoltProgressbar3", "bar", 176, 15);
   hosted_->control().ReadProperties(store);
   MarvoltProgressbar3& b = bar();
@@ -118,7 +118,7 @@ TEST_F(ProgressbarPersistence, ReadOfAnEmptySetGivesTheStoreDefaults) {
 
 TEST_F(ProgressbarPersistence, ReadStopsAtTheFirstBadValue) {
   MarvoltProgressbar3& b = place();
-  headless::PropertyStore store("MarvoltProgressbar3");
+  host::PropertyStore store("MarvoltProgressbar3");
   store.set("BarBreite", Variant(std::int32_t{4}));
   store.set("BarColor", Variant("not a number"));
   store.set("Max", Variant(std::int32_t{300}));

@@ -1,7 +1,7 @@
 // The stored set: key orders, types and defaults as read and written, the consequences of the
 // read order, failures, and a set written and read back through the host's property store,
 // also under an ambient font other than "MS Sans Serif".
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "toggle_fixture.h"
 
 namespace zolb::toggle_test {
@@ -28,7 +28,7 @@ class RecordingBag final : public PropertyBag {
   }
 };
 
-std::vector<std::string> keysOf(const headless::PropertyStore& store) {
+std::vector<std::string> keysOf(const host::PropertyStore& store) {
   std::vector<std::string> keys;
   for (const auto& [k, v] : store.values()) keys.push_back(k);
   return keys;
@@ -41,8 +41,8 @@ class TogglePersistence : public ToggleTest {
     hosted_ = &host_.create("SwitchingButton3", "sw", 75, 23);
     return toggle();
   }
-  headless::PropertyStore store() {
-    return headless::PropertyStore("SwitchingButton3", host_.ambientFont());
+  host::PropertyStore store() {
+    return host::PropertyStore("SwitchingButton3", host_.ambientFont());
   }
 };
 
@@ -181,7 +181,7 @@ TEST_F(TogglePersistence, AWrittenSetReadsBackEveryProperty) {
 
   auto s = store();
   ASSERT_TRUE(hosted().writeProperties(s));
-  auto reloaded = headless::PropertyStore::fromJson(s.toJson(), host_.ambientFont());
+  auto reloaded = host::PropertyStore::fromJson(s.toJson(), host_.ambientFont());
   auto& copy = host_.create("SwitchingButton3", "copy", 75, 23);
   ASSERT_TRUE(copy.readProperties(reloaded));
   auto& c = dynamic_cast<SwitchingButton3&>(copy.control());
@@ -218,7 +218,7 @@ TEST_F(TogglePersistence, FontNameSurvivesUnderAnyAmbientFont) {
     toggle().setFontName(name);
     auto s = store();
     ASSERT_TRUE(hosted().writeProperties(s));
-    auto reloaded = headless::PropertyStore::fromJson(s.toJson(), host_.ambientFont());
+    auto reloaded = host::PropertyStore::fromJson(s.toJson(), host_.ambientFont());
     auto& copy = host_.create("SwitchingButton3", std::string("copy ") + name, 75, 23);
     ASSERT_TRUE(copy.readProperties(reloaded));
     EXPECT_EQ(dynamic_cast<SwitchingButton3&>(copy.control()).FontName(), name);

@@ -1,6 +1,6 @@
 // A fresh control's values, the stored set's key orders and defaults, the failure rules of the
 // three life-cycle handlers, and the inner buttons' own designed set.
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "updown_fixture.h"
 
 namespace zolb::updown_test {
@@ -136,10 +136,10 @@ TEST_F(UpDownPersistence, AWrittenSetReadsBackEveryProperty) {
   u.setPictureLeft(left);
   u.setPictureRight(right);
 
-  headless::PropertyStore store("MarvoltUpDownControl3", host_.ambientFont());
+  host::PropertyStore store("MarvoltUpDownControl3", host_.ambientFont());
   ASSERT_TRUE(hosted_->writeProperties(store));
-  headless::PropertyStore readable =
-      headless::PropertyStore::fromJson(store.toJson(), host_.ambientFont());
+  host::PropertyStore readable =
+      host::PropertyStore::fromJson(store.toJson(), host_.ambientFont());
 
   headless::HostedControl& again = host_.create("MarvoltUpDownControl3", "again", 33, 25);
   ASSERT_TRUE(again.readProperties(readable));
@@ -164,7 +164,7 @@ TEST_F(UpDownPersistence, AWrittenSetReadsBackEveryProperty) {
 
 TEST_F(UpDownPersistence, AFreshControlWritesNothingButItsDefaults) {
   place();
-  headless::PropertyStore store("MarvoltUpDownControl3", host_.ambientFont());
+  host::PropertyStore store("MarvoltUpDownControl3", host_.ambientFont());
   ASSERT_TRUE(hosted_->writeProperties(store));
   EXPECT_TRUE(store.values().empty());
 }

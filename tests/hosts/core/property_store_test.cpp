@@ -8,15 +8,15 @@
 #include <fstream>
 #include <limits>
 
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "support/file_size_limit.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb::host_test {
 namespace {
 
-using headless::PropertyStore;
-using headless::StoreFormatError;
+using host::PropertyStore;
+using host::StoreFormatError;
 using testing::FileSizeLimit;
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "headless/file_io.h"
+#include "core/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 
 #include "zolb/foundation/errors.h"
 
-namespace zolb::headless {
+namespace zolb::host {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int error) {
@@ -178,4 +178,4 @@ void writeFileAtomically(const std::string& path, std::string_view content) {
   commitAll(std::span(&staged, 1));
 }
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

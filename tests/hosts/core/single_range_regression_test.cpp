@@ -7,12 +7,12 @@
 #include <cstring>
 #include <limits>
 
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 namespace zolb::host_test {
 namespace {
 
-using headless::PropertyStore;
+using host::PropertyStore;
 
 TEST(SingleRangeRoundTrip, ExtremeSinglesReadBackBitForBit) {
   using L = std::numeric_limits<float>;
@@ -38,7 +38,7 @@ TEST(SingleRangeRoundTrip, ExtremeSinglesReadBackBitForBit) {
 TEST(SingleRangeRoundTrip, ANumberBeyondTheLargestSingleIsStillRefused) {
   EXPECT_THROW(PropertyStore::fromJson(R"({"format": 1, "class": "MarvoltButton3", "values": [
                    {"key": "FontSize", "type": "Single", "value": 3.5e38}]})"),
-               headless::StoreFormatError);
+               host::StoreFormatError);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zolb::headless {
+namespace zolb::host {
 
 // The whole content of a file. Throws HostError naming the file and the reason.
 std::string readTextFile(const std::string& path);
@@ -49,4 +49,4 @@ void commitAll(std::span<StagedFile> files);
 // Stages the content and commits it at once.
 void writeFileAtomically(const std::string& path, std::string_view content);
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "headless/file_io.h"
+#include "core/file_io.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb::host_test {
 namespace {
 
 namespace fs = std::filesystem;
-using headless::StagedFile;
+using host::StagedFile;
 using Names = std::vector<std::string>;
 
 class FileReplacing : public ::testing::Test {
@@ -62,12 +62,12 @@ class FileReplacing : public ::testing::Test {
 TEST_F(FileReplacing, KeepsThePermissionBitsOfTheFileReplaced) {
   write("private.json", "old");
   fs::permissions(path("private.json"), fs::perms::owner_read | fs::perms::owner_write);
-  headless::writeFileAtomically(path("private.json"), "new");
+  host::writeFileAtomically(path("private.json"), "new");
   EXPECT_EQ(read("private.json"), "new");
   EXPECT_EQ(mode("private.json") & 07777, 0600u);
 
   const mode_t oldMask = ::umask(027);
-  headless::writeFileAtomically(path("fresh.json"), "new");
+  host::writeFileAtomically(path("fresh.json"), "new");
   ::umask(oldMask);
   EXPECT_EQ(mode("fresh.json") & 07777, 0640u);
 }
@@ -93,7 +93,7 @@ TEST_P(WritingThroughLinks, ReplacesTheFileAtTheEndOfTheChainAndKeepsTheLinks) {
   }
   const Names before = files();
 
-  headless::writeFileAtomically(path(GetParam().links.front().first), "new");
+  host::writeFileAtomically(path(GetParam().links.front().first), "new");
   EXPECT_EQ(read("sub/target.json"), "new");
   if (GetParam().targetExists) {
     EXPECT_EQ(mode("sub/target.json") & 07777, 0600u);
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FileReplacing, RefusesALoopOfLinksWithoutWritingAnything) {
   ASSERT_EQ(::symlink("b", path("a").c_str()), 0);
   ASSERT_EQ(::symlink("a", path("b").c_str()), 0);
-  EXPECT_THROW(headless::writeFileAtomically(path("a"), "new"), HostError);
+  EXPECT_THROW(host::writeFileAtomically(path("a"), "new"), HostError);
   EXPECT_EQ(files(), (Names{"a", "b"}));
 }
 
@@ -131,7 +131,7 @@ TEST_F(FileReplacing, RefusesATargetThatIsNoRegularFileBeforeReplacingAny) {
     staged.emplace_back(path("first.json"), "new");
     staged.emplace_back(path(refused), "new");
     try {
-      headless::commitAll(staged);
+      host::commitAll(staged);
       ADD_FAILURE() << refused << " was replaced";
     } catch (const HostError& e) {
       EXPECT_NE(std::string(e.what()).find(path(refused)), std::string::npos) << e.what();
@@ -152,7 +152,7 @@ TEST_F(FileReplacing, AFailedCommitGivesTheFilesAlreadyInPlaceBack) {
   for (const std::string& name : files())
     if (name.starts_with("last.json.")) fs::remove(path(name));
 
-  EXPECT_THROW(headless::commitAll(staged), HostError);
+  EXPECT_THROW(host::commitAll(staged), HostError);
   EXPECT_EQ(read("replaced.json"), "old");
   staged.clear();
   EXPECT_EQ(files(), Names{"replaced.json"});
@@ -165,7 +165,7 @@ TEST_F(FileReplacing, CommittedFilesKeepNoSecondNames) {
     std::vector<StagedFile> staged;
     staged.emplace_back(path("a.json"), "new a");
     staged.emplace_back(path("b.json"), "new b");
-    headless::commitAll(staged);
+    host::commitAll(staged);
   }
   EXPECT_EQ(read("a.json"), "new a");
   EXPECT_EQ(read("b.json"), "new b");

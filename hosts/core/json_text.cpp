@@ -1,11 +1,11 @@
-#include "headless/json_text.h"
+#include "core/json_text.h"
 
 #include <charconv>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace zolb::headless {
+namespace zolb::host {
 
 Json parseJsonText(std::string_view text) {
   std::vector<std::set<std::string>> members;
@@ -103,4 +103,4 @@ Json singleJson(float value) {
   return d;
 }
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

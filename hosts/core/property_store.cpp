@@ -1,16 +1,16 @@
-#include "headless/property_store.h"
+#include "core/property_store.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "headless/base64.h"
-#include "headless/file_io.h"
-#include "headless/store_json.h"
+#include "core/base64.h"
+#include "core/file_io.h"
+#include "core/store_json.h"
 #include "zolb/foundation/errors.h"
 #include "zolb/platform/pictures.h"
 
-namespace zolb::headless {
+namespace zolb::host {
 namespace {
 
 // Numbers compare by value whatever their type: a colour 0xFFFFFFFF equals the Long -1, a
@@ -138,4 +138,4 @@ PropertyStore PropertyStore::load(const std::string& path, Font ambientFont) {
   }
 }
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

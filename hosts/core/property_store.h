@@ -11,7 +11,7 @@
 #include "zolb/foundation/property_bag.h"
 #include "zolb/foundation/types.h"
 
-namespace zolb::headless {
+namespace zolb::host {
 
 // A file or text that is not a well-formed stored set; the message says where it broke.
 class StoreFormatError : public std::runtime_error {
@@ -61,4 +61,4 @@ class PropertyStore final : public PropertyBag {
   std::vector<std::pair<std::string, Variant>> values_;
 };
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

@@ -1,4 +1,4 @@
-#include "headless/host_event.h"
+#include "core/host_event.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace zolb::headless {
+namespace zolb::host {
 namespace {
 
 using Kind = HostEvent::Kind;
@@ -150,4 +150,4 @@ HostEvent parseHostEvent(std::string_view text) {
   return event;
 }
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "headless/json_text.h"
-#include "headless/property_store.h"
+#include "core/json_text.h"
+#include "core/property_store.h"
 
-namespace zolb::headless {
+namespace zolb::host {
 
 // {"format": 1, "class": NAME, "values": [ ... ]} with one value a line; every line after the
 // first starts with indent, so the set can stand inside another document.
@@ -23,4 +23,4 @@ PropertyStore storeFromJson(const Json& doc, Font ambientFont);
 FontDesc fontFromJson(const Json& value);  // std::invalid_argument saying what is wrong
 Json fontToJson(const FontDesc& font);
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

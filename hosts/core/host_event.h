@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace zolb::headless {
+namespace zolb::host {
 
 struct HostEvent {
   enum class Kind {
@@ -30,4 +30,4 @@ bool isMethod(HostEvent::Kind kind);
 // Throws std::invalid_argument with a message naming the event and what is wrong with it.
 HostEvent parseHostEvent(std::string_view text);
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

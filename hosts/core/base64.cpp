@@ -1,8 +1,8 @@
-#include "headless/base64.h"
+#include "core/base64.h"
 
 #include <array>
 
-namespace zolb::headless {
+namespace zolb::host {
 namespace {
 
 constexpr std::string_view kAlphabet =
@@ -70,4 +70,4 @@ std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text) {
   return out;
 }
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

@@ -1,4 +1,4 @@
-#include "headless/store_json.h"
+#include "core/store_json.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,12 +6,12 @@
 #include <set>
 #include <stdexcept>
 
-#include "headless/base64.h"
+#include "core/base64.h"
 #include "zolb/foundation/errors.h"
 #include "zolb/platform/image.h"
 #include "zolb/platform/pictures.h"
 
-namespace zolb::headless {
+namespace zolb::host {
 namespace {
 
 [[noreturn]] void wrong(const std::string& what) { throw std::invalid_argument(what); }
@@ -228,4 +228,4 @@ PropertyStore storeFromJson(const Json& doc, Font ambientFont) {
   }
 }
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

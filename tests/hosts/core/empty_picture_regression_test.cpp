@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "headless/property_store.h"
+#include "core/property_store.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb::host_test {
@@ -13,7 +13,7 @@ namespace {
 
 TEST(EmptyPictureStore, SavingNamesTheKeyOfAPictureWithoutPixels) {
   for (const auto& [w, h] : {std::pair{0, 48}, std::pair{48, 0}, std::pair{0, 0}}) {
-    headless::PropertyStore store("MarvoltButton3");
+    host::PropertyStore store("MarvoltButton3");
     store.set("Caption", "kept");
     store.set("Picture", makePicture(PictureData::Kind::Bitmap, w, h, {}));
     try {

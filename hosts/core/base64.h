@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-namespace zolb::headless {
+namespace zolb::host {
 
 std::string encodeBase64(std::span<const std::uint8_t> data);
 // nullopt for text that is not canonical base64 (wrong characters, length or padding).
 std::optional<std::vector<std::uint8_t>> decodeBase64(std::string_view text);
 
-}  // namespace zolb::headless
+}  // namespace zolb::host

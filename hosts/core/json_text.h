@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zolb::headless {
+namespace zolb::host {
 
 // Members keep the order they were written in.
 using Json = nlohmann::ordered_json;
@@ -38,4 +38,4 @@ std::string compactJson(const Json& value);
 // The JSON number that reads back as exactly this float and is written in the fewest digits.
 Json singleJson(float value);
 
-}  // namespace zolb::headless
+}  // namespace zolb::host
