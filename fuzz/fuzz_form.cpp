@@ -7,6 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zolb;
   using namespace zolb::headless;
+  using namespace zolb::host;
   FormDocument document;
   try {
     document = parseForm(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -53,8 +53,8 @@ int runForm(Arguments args) {
   try {
     // With --save, each control's stored set is kept as loaded, so the saved form replays its
     // events to the same states when it is loaded again.
-    form.emplace(host, headless::parseForm(text), o.outputs.save.has_value());
-  } catch (const headless::FormFormatError& e) {
+    form.emplace(host, host::parseForm(text), o.outputs.save.has_value());
+  } catch (const host::FormFormatError& e) {
     trace.flush();
     throw UsageError(malformed + e.what());
   }
@@ -63,7 +63,7 @@ int runForm(Arguments args) {
   trace.flush();
   std::cout.flush();
   writeOutputs(o.outputs, image ? &*image : nullptr,
-               [&] { return headless::formToJson(form->savedDocument()); });
+               [&] { return host::formToJson(form->savedDocument()); });
   return 0;
 }
 

@@ -31,7 +31,7 @@ TEST(FormSaveFailure, KeepsTheEarlierFileAndLeavesNothingElse) {
   const fs::path path = dir / "gallery.form.json";
   std::ofstream(path) << "earlier";
 
-  headless::FormDocument form = headless::parseForm(R"({"format": 1, "width": 90, "height": 30,
+  host::FormDocument form = host::parseForm(R"({"format": 1, "width": 90, "height": 30,
       "controls": [{"class": "MarvoltButton3", "name": "b", "left": 0, "top": 0, "width": 75,
       "height": 23}]})");
   form.title = std::string(4096, 't');
@@ -42,15 +42,15 @@ TEST(FormSaveFailure, KeepsTheEarlierFileAndLeavesNothingElse) {
     rlimit limited = old;
     limited.rlim_cur = 512;
     ::setrlimit(RLIMIT_FSIZE, &limited);
-    EXPECT_THROW(headless::saveForm(form, path.string()), HostError);
+    EXPECT_THROW(host::saveForm(form, path.string()), HostError);
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
   }
   EXPECT_EQ(fileText(path), "earlier");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 
-  headless::saveForm(form, path.string());  // without the limit it replaces the file
-  EXPECT_EQ(headless::loadForm(path.string()).title, form.title);
+  host::saveForm(form, path.string());  // without the limit it replaces the file
+  EXPECT_EQ(host::loadForm(path.string()).title, form.title);
   fs::remove_all(dir);
 }
 

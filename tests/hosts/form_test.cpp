@@ -12,8 +12,8 @@
 namespace zolb::host_test {
 namespace {
 
-using headless::FormDocument;
-using headless::FormFormatError;
+using host::FormDocument;
+using host::FormFormatError;
 using headless::LoadedForm;
 using Lines = std::vector<std::string>;
 
@@ -34,7 +34,7 @@ const char* const kForm =
     " ]}\n";
 
 TEST(FormDocumentText, IsWrittenBackAsItWasRead) {
-  const FormDocument form = headless::parseForm(kForm);
+  const FormDocument form = host::parseForm(kForm);
   EXPECT_EQ(form.width, 60);
   EXPECT_EQ(form.backColor, 65280u);
   EXPECT_TRUE(form.ambientFont.sameAttributes({"Tahoma", 9.75f, false, true}));
@@ -43,11 +43,11 @@ TEST(FormDocumentText, IsWrittenBackAsItWasRead) {
   EXPECT_EQ(form.controls[0].properties.values().size(), 1u);
   EXPECT_EQ(form.controls[0].events, (Lines{"Click", "GotFocus"}));
   EXPECT_FALSE(form.controls[1].events.has_value());
-  EXPECT_EQ(headless::formToJson(form), kForm);
+  EXPECT_EQ(host::formToJson(form), kForm);
 }
 
 TEST(FormDocumentText, LeftOutMembersTakeTheirDefaults) {
-  const FormDocument form = headless::parseForm(
+  const FormDocument form = host::parseForm(
       "{\"format\": 1, \"width\": 10, \"height\": 10, \"backColor\": 2147483663, "
       "\"controls\": [{\"class\": \"ProbeControl\", \"name\": \"p\", \"left\": 0, \"top\": 0, "
       "\"width\": 5, \"height\": 5}]}");
@@ -103,7 +103,7 @@ TEST(FormDocumentText, RefusesMalformedFormsSayingWhere) {
   for (const auto& [text, where] : cases) {
     SCOPED_TRACE(text);
     try {
-      headless::parseForm(text);
+      host::parseForm(text);
       ADD_FAILURE() << "accepted";
     } catch (const FormFormatError& e) {
       EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
@@ -117,7 +117,7 @@ TEST_F(LoadedFormTest, LoadsEachControlInTabOrderWithItsSetResizeAndEvents) {
   host_.setEventHandler([](headless::HostedControl& source, std::string_view event, auto) {
     if (event == "Click") source.control().setProperty("Caption", Variant("geklickt"));
   });
-  LoadedForm form(host_, headless::parseForm(kForm));
+  LoadedForm form(host_, host::parseForm(kForm));
   ASSERT_EQ(form.controls().size(), 2u);
   EXPECT_EQ(probe(*form.controls()[0]).caption, "geklickt");
   EXPECT_EQ(host_.ambientFont()->name, "Tahoma");
@@ -132,7 +132,7 @@ TEST_F(LoadedFormTest, LoadsEachControlInTabOrderWithItsSetResizeAndEvents) {
 }
 
 TEST_F(LoadedFormTest, ComposesTheBackColourTheTitleAndTheControlsLaterAboveEarlier) {
-  FormDocument doc = headless::parseForm(kForm);
+  FormDocument doc = host::parseForm(kForm);
   doc.title.reset();
   LoadedForm form(host_, doc);
   probe(*form.controls()[0]).fill = RGB(255, 0, 0);
@@ -162,18 +162,18 @@ TEST_F(LoadedFormTest, SavingKeepsTheStoredSetsAsTheyWereBeforeTheEvents) {
   host_.setEventHandler([](headless::HostedControl& source, std::string_view event, auto) {
     if (event == "Click") source.control().setProperty("Level", Variant(std::int32_t{99}));
   });
-  LoadedForm form(host_, headless::parseForm(kForm), true);
+  LoadedForm form(host_, host::parseForm(kForm), true);
   EXPECT_EQ(probe(*form.controls()[0]).level, 99);
   const FormDocument saved = form.savedDocument();
-  EXPECT_EQ(headless::formToJson(saved), kForm);
+  EXPECT_EQ(host::formToJson(saved), kForm);
 
-  LoadedForm unsaved(host_, headless::parseForm(kForm));
+  LoadedForm unsaved(host_, host::parseForm(kForm));
   EXPECT_THROW(unsaved.savedDocument(), HostError);
 }
 
 TEST_F(LoadedFormTest, AControlThatFailsToWriteItsSetIsNotSaved) {
   host_.failures().failNth("write", 1);
-  LoadedForm form(host_, headless::parseForm(kForm), true);
+  LoadedForm form(host_, host::parseForm(kForm), true);
   try {
     form.savedDocument();
     ADD_FAILURE() << "saved";
@@ -183,7 +183,7 @@ TEST_F(LoadedFormTest, AControlThatFailsToWriteItsSetIsNotSaved) {
 }
 
 TEST_F(LoadedFormTest, AFailingReadIsTracedWithItsKeyAndTheFormGoesOn) {
-  FormDocument doc = headless::parseForm(kForm);
+  FormDocument doc = host::parseForm(kForm);
   doc.controls[0].properties.set("Level", "sieben");
   LoadedForm form(host_, doc);
   EXPECT_EQ(form.controls().size(), 2u);
@@ -193,11 +193,11 @@ TEST_F(LoadedFormTest, AFailingReadIsTracedWithItsKeyAndTheFormGoesOn) {
 }
 
 TEST_F(LoadedFormTest, RefusesClassesAndMethodsTheHostDoesNotHave) {
-  FormDocument doc = headless::parseForm(kForm);
+  FormDocument doc = host::parseForm(kForm);
   doc.controls[1].className = "NoSuchControl";
   EXPECT_THROW(LoadedForm(host_, doc), FormFormatError);
 
-  doc = headless::parseForm(kForm);
+  doc = host::parseForm(kForm);
   doc.controls[1].events = Lines{"InitProgressmeter"};
   try {
     LoadedForm form(host_, doc);
@@ -212,11 +212,11 @@ TEST(FormFile, SavesAndLoadsThroughAFile) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("zolb-form-" + std::to_string(::getpid()) + ".json"))
                                .string();
-  headless::saveForm(headless::parseForm(kForm), path);
-  EXPECT_EQ(headless::formToJson(headless::loadForm(path)), kForm);
+  host::saveForm(host::parseForm(kForm), path);
+  EXPECT_EQ(host::formToJson(host::loadForm(path)), kForm);
   std::filesystem::remove(path);
   try {
-    headless::loadForm(path);
+    host::loadForm(path);
     ADD_FAILURE() << "loaded";
   } catch (const HostError& e) {
     EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();

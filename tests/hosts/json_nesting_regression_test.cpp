@@ -36,8 +36,8 @@ TEST(JsonNesting, DocumentsDeeperThanTheLimitAreRefusedNamingIt) {
                host::JsonTextError);
 
   const std::string deep = nested(100000);
-  const std::string form = errorOf<headless::FormFormatError>([&] {
-    headless::parseForm("{\"format\": 1, \"width\": " + deep + ", \"height\": 10}");
+  const std::string form = errorOf<host::FormFormatError>([&] {
+    host::parseForm("{\"format\": 1, \"width\": " + deep + ", \"height\": 10}");
   });
   const std::string set = errorOf<host::StoreFormatError>([&] {
     host::PropertyStore::fromJson(
@@ -51,8 +51,8 @@ TEST(JsonNesting, DocumentsDeeperThanTheLimitAreRefusedNamingIt) {
 
 TEST(JsonNesting, MessagesShowAValueInAFewWords) {
   const std::string deep = nested(60, "1");
-  const std::string form = errorOf<headless::FormFormatError>([&] {
-    headless::parseForm("{\"format\": 1, \"width\": " + deep + ", \"height\": 10}");
+  const std::string form = errorOf<host::FormFormatError>([&] {
+    host::parseForm("{\"format\": 1, \"width\": " + deep + ", \"height\": 10}");
   });
   EXPECT_NE(form.find("form.width: an integer from"), std::string::npos) << form;
   EXPECT_NE(form.find("not an array"), std::string::npos) << form;

@@ -24,8 +24,8 @@ TEST(JsonNumberOverflow, AStoredSetWithAHugeNumberIsRefusedAsMalformed) {
 }
 
 TEST(JsonNumberOverflow, AFormWithAHugeNumberIsRefusedAsMalformed) {
-  EXPECT_THROW(headless::parseForm(R"({"format": 1, "width": 1e999, "height": 5, "controls": []})"),
-               headless::FormFormatError);
+  EXPECT_THROW(host::parseForm(R"({"format": 1, "width": 1e999, "height": 5, "controls": []})"),
+               host::FormFormatError);
 }
 
 }  // namespace
