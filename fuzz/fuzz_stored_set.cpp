@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "harness.h"
 #include "core/property_store.h"
+#include "harness.h"
 #include "round_trip.h"
 #include "zolb/foundation/members.h"
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <stdexcept>
-#include <string_view>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/file_io.h"
@@ -14,25 +15,25 @@ namespace zolb::cli {
 
 void writeOutputs(const OutputPaths& paths, const platform::Image* image,
                   const std::function<std::string()>& savedText) {
-  try {
-    std::vector<host::StagedFile> staged;
-    staged.reserve(2);
-    if (paths.png) {
-      std::vector<std::uint8_t> bytes;
-      try {
-        bytes = platform::encodePng(*image);
-      } catch (const std::runtime_error& e) {
-        // The encoder's own failures; running out of memory is left to end the command.
-        throw UsageError("cannot write \"" + *paths.png + "\": " + e.what());
-      }
-      staged.emplace_back(*paths.png, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                       bytes.size()));
+  std::vector<std::pair<std::string, std::string>> files;
+  if (paths.png) {
+    std::vector<std::uint8_t> bytes;
+    try {
+      bytes = platform::encodePng(*image);
+    } catch (const std::runtime_error& e) {
+      // The encoder's own failures; running out of memory is left to end the command.
+      throw UsageError("cannot write \"" + *paths.png + "\": " + e.what());
     }
-    if (paths.save) staged.emplace_back(*paths.save, savedText());
-    host::commitAll(staged);
-  } catch (const HostError& e) {
-    throw UsageError(e.what());
+    files.emplace_back(*paths.png, std::string(bytes.begin(), bytes.end()));
   }
+  if (paths.save) {
+    try {
+      files.emplace_back(*paths.save, savedText());
+    } catch (const HostError& e) {
+      throw UsageError(e.what());  // a control could not write its set
+    }
+  }
+  writeFiles(files);
 }
 
 void writeFiles(const std::vector<std::pair<std::string, std::string>>& files) {

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "commands.h"
+#include "core/property_store.h"
 #include "headless/host.h"
 #include "headless/page_host.h"
-#include "core/property_store.h"
 #include "outputs.h"
 #include "session.h"
 #include "usage_error.h"
@@ -324,7 +324,7 @@ class PageCommand {
     for (std::size_t i = 0; i < selection.size(); ++i) {
       headless::HostedControl& hosted = *selection[i];
       host::PropertyStore store(std::string(hosted.control().classInfo().name),
-                                    host_.ambientFont());
+                                host_.ambientFont());
       if (!hosted.writeProperties(store))
         throw UsageError("not saved: WriteProperties of selected control " + std::to_string(i) +
                          " reported an error (" + step.where + ")");

@@ -39,9 +39,9 @@ void deliverEvent(headless::HostedControl& hosted, std::string_view event, Trace
 }
 
 host::PropertyStore collectProperties(headless::HostedControl& hosted, Font ambientFont,
-                                          TracePrinter& trace) {
+                                      TracePrinter& trace) {
   host::PropertyStore store(std::string(hosted.control().classInfo().name),
-                                std::move(ambientFont));
+                            std::move(ambientFont));
   const bool complete = hosted.writeProperties(store);
   trace.flush();
   if (!complete)

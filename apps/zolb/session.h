@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "headless/host.h"
 #include "core/property_store.h"
+#include "headless/host.h"
 #include "zolb/foundation/members.h"
 
 namespace zolb::cli {
@@ -35,7 +35,7 @@ void deliverEvent(headless::HostedControl& hosted, std::string_view event, Trace
 // WriteProperties into a new stored set. A control that reports an error while writing would
 // leave an incomplete set, so that is refused (UsageError) rather than saved.
 host::PropertyStore collectProperties(headless::HostedControl& hosted, Font ambientFont,
-                                          TracePrinter& trace);
+                                      TracePrinter& trace);
 
 // The whole content of a file; UsageError naming the file when it cannot be read.
 std::string readFile(const std::string& path);

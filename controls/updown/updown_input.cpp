@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "updown/marvolt_updown_control3.h"
-#include "zolb/foundation/keys.h"
 #include "zolb/foundation/errors.h"
+#include "zolb/foundation/keys.h"
 
 namespace zolb {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/host_event.h"
 #include "headless/checked_surface.h"
 #include "headless/host.h"
-#include "core/host_event.h"
 #include "headless/host_state.h"
 #include "zolb/foundation/errors.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "headless/host.h"
 #include "core/property_store.h"
+#include "headless/host.h"
 #include "probe_control.h"
 #include "zolb/foundation/errors.h"
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "headless/form.h"
+#include "core/form_document.h"
 #include "zolb/foundation/errors.h"
 
 namespace zolb::host_test {

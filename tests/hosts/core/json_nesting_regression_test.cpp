@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "headless/form.h"
+#include "core/form_document.h"
 #include "core/json_text.h"
 #include "core/property_store.h"
 
@@ -59,8 +59,7 @@ TEST(JsonNesting, MessagesShowAValueInAFewWords) {
   EXPECT_LT(form.size(), 100u) << form;
 
   const std::string set = errorOf<host::StoreFormatError>([&] {
-    host::PropertyStore::fromJson("{\"format\": {\"v\": " + deep + "}, \"class\": \"X\"}",
-                                      {});
+    host::PropertyStore::fromJson("{\"format\": {\"v\": " + deep + "}, \"class\": \"X\"}", {});
   });
   EXPECT_NE(set.find("format an object is not supported"), std::string::npos) << set;
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "headless/form.h"
+#include "core/form_document.h"
 #include "core/property_store.h"
 
 namespace zolb::host_test {
